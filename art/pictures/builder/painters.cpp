@@ -1,0 +1,24 @@
+#include "builder/painters.h"
+
+#include <stdexcept>
+
+#include "world/painters.h"
+
+namespace art {
+namespace {
+
+Painters gatherPainters() {
+  Painters all;
+  all.merge(world::glowPainters());
+  return all;
+}
+
+}  // namespace
+
+const Painter& findPainter(const std::string& name) {
+  static const Painters painters = gatherPainters();
+  if (!painters.contains(name)) throw std::runtime_error("no painter is called " + name);
+  return painters.at(name);
+}
+
+}  // namespace art
