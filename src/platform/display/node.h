@@ -62,6 +62,8 @@ class Node : public RefCounted {
   void toBack();
   void removeSelf();
   bool isRemoved() const { return isRemoved_; }
+  // Runs the action once, when the node or an ancestor is removed; at once if it already is.
+  void whenRemoved(Action action);
 
   // One listener of each kind; null removes it. A group hears the touches on its children.
   void setTouchListener(TouchListener listener);
