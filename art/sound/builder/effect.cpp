@@ -20,6 +20,9 @@ constexpr int VELOCITY = 90;
 constexpr int ECHO_COUNT = 3;
 constexpr double ECHO_LOSS = -11;
 
+// Sampled bells have piercing overtones, which tire the ear in a sound heard again and again.
+constexpr double MELLOW_HERTZ = 5000;
+
 // Mixes the layers of a recipe as its lines are read.
 class EffectMixer {
  public:
@@ -95,6 +98,8 @@ class EffectMixer {
     // The instrument stands in the centre, so either channel holds all of it.
     Samples samples = perform(performance, soundBank_)[0];
     samples.resize(toFrames(length));
+    Filter mellow(MELLOW_HERTZ);
+    for (float& sample : samples) sample = static_cast<float>(mellow.process(sample).low);
     return samples;
   }
 

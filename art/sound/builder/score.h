@@ -19,7 +19,7 @@ struct Voice {
 
 struct Score {
   std::map<std::string, Voice> voices;
-  double loudness = -20;
+  double loudness = -22;
   double length = 0;
 };
 
