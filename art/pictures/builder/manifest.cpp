@@ -17,7 +17,7 @@ constexpr int DEFAULT_GAP = 2;
 
 // An entry takes from what encloses it every field that it does not set. "vars" add up.
 Json inherit(Json outer, const Json& entry) {
-  for (const char* list : {"sheets", "frames", "pictures"}) outer.erase(list);
+  for (const char* list : {"sheets", "frames", "pictures", "fonts"}) outer.erase(list);
   outer.merge_patch(entry);
   return outer;
 }
@@ -90,6 +90,19 @@ Sheet readSheet(const Json& entry, const Path& folder) {
   return sheet;
 }
 
+Font readFont(const Json& entry) {
+  return {.name = entry.at("name"),
+          .face = entry.at("face"),
+          .characters = entry.at("characters"),
+          .colour = entry.at("colour"),
+          .standIns = entry.value("standIns", Json::object()),
+          .size = entry.at("size"),
+          .lineHeight = entry.at("lineHeight"),
+          .base = entry.at("base"),
+          .tracking = entry.value("tracking", 0.0),
+          .outline = entry.value("outline", 0.0)};
+}
+
 void draw(const Picture& picture, const Canvas& canvas) {
   if (!picture.background.empty()) {
     canvas.setColour(colour(picture.background));
@@ -130,6 +143,9 @@ Manifest loadManifest(const Path& file) {
   }
   for (const Json& entry : listOf(root, "pictures")) {
     manifest.pictures.push_back(readPicture(inherit(root, entry), entry.at("file"), folder));
+  }
+  for (const Json& entry : listOf(root, "fonts")) {
+    manifest.fonts.push_back(readFont(inherit(root, entry)));
   }
   return manifest;
 }

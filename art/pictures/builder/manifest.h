@@ -43,9 +43,26 @@ struct Sheet {
   std::vector<Picture> frames;
 };
 
+// A glyph font. Sizes are in units.
+struct Font {
+  std::string name;
+  // A family and a weight, such as "Dosis Bold".
+  std::string face;
+  std::string characters, colour;
+  // Characters that are drawn with the shape of another.
+  std::map<std::string, std::string> standIns;
+  // `base` is the baseline's distance from the top of the line.
+  double size = 0, lineHeight = 0, base = 0;
+  // Added to the advance of every visible glyph.
+  double tracking = 0;
+  // The width of a dark edge around the glyphs.
+  double outline = 0;
+};
+
 struct Manifest {
   std::vector<Sheet> sheets;
   std::vector<Picture> pictures;
+  std::vector<Font> fonts;
 };
 
 Manifest loadManifest(const Path& file);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "builder/font.h"
 #include "builder/packer.h"
 
 namespace art {
@@ -111,6 +112,7 @@ void writeSheet(const Sheet& sheet, const Path& assetsFolder) {
 
 void writeAssets(const Manifest& manifest, const Path& assetsFolder) {
   for (const Sheet& sheet : manifest.sheets) writeSheet(sheet, assetsFolder);
+  for (const Font& font : manifest.fonts) writeFont(font, assetsFolder);
   for (const Picture& picture : manifest.pictures) {
     const Bitmap bitmap = picture.render(std::ranges::max(picture.scales));
     saveAtScales(bitmap, picture.scales, assetsFolder / picture.name);
