@@ -1,0 +1,78 @@
+// The button of every menu: a background with an icon, a text or both, and perhaps a caption.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/global_settings.h"
+#include "platform/display/shapes.h"
+
+enum class ButtonColor { Default, Green, Blue, Red };
+
+// One value, or one for each of the states that a button can show.
+template <class T>
+class Variants {
+ public:
+  Variants() = default;
+  template <std::convertible_to<T> U>
+  Variants(U value) : values_{T(std::move(value))} {}
+  Variants(std::initializer_list<T> values) : values_(values) {}
+
+  bool empty() const { return values_.empty(); }
+  const T& pick(int index) const {
+    return values_.at(values_.size() == 1 ? 0 : static_cast<std::size_t>(index));
+  }
+
+ private:
+  std::vector<T> values_;
+};
+
+// A component whose own input gate guards its buttons too.
+class ButtonOwner {
+ public:
+  virtual bool isActive() const = 0;
+  virtual void setInactive() = 0;
+
+ protected:
+  ~ButtonOwner() = default;
+};
+
+struct ButtonParams {
+  std::string name;  // The control's name.
+  Ref<Group> group;  // Receives the button.
+  double x = 0;
+  double y = 0;
+  double scale = 1;
+  std::string label;  // A caption to the left of the button.
+  Variants<std::string> text;
+  Variants<std::string> icon;  // Frames of the menu sheet.
+  Variants<ButtonColor> color = ButtonColor::Default;
+  std::function<int()> textIndex;  // Picks among the variants, from 0; asked at every update.
+  bool iconBackground = true;
+  double iconScale = 1;
+  double iconX = 0;
+  double iconY = 0;
+  double textScale = fontScaleNormal;
+  double textOffset = 0;
+  bool isDisabled = false;
+  // Acts only while the menu input lock is open, and closes it; the action must open it again.
+  bool menuCheck = false;
+  ButtonOwner* parentComponent = nullptr;
+  Action eventOnRelease;
+};
+
+class Button : public Group {
+ public:
+  Ref<Shape> backgroundObj;
+
+  explicit Button(ButtonParams params);
+
+  // Shows the variant that `textIndex` now picks.
+  void buttonUpdate();
+  // Shows that variant from now on.
+  void buttonUpdate(int textIndex);
+};
+
+Ref<Button> newButton(ButtonParams params);
