@@ -46,4 +46,10 @@ double getMasterVolume();
 // Absent where the system cannot tell.
 std::optional<bool> isOtherAudioPlaying();
 
+// For the host. Opens the audio device, before any sound is loaded; without one, all is silent.
+void openDevice();
+void setSuspended(bool isSuspended);
+// Moves fades on and frees the channels whose sound has ended.
+void advance();
+
 }  // namespace audio

@@ -25,7 +25,7 @@ struct ListRow {
 };
 void showList(const std::string& title, const std::vector<ListRow>& rows);
 
-// False when nothing on this machine can open the address.
+// False when nothing on this machine can open the address, as for the links of phone applications.
 bool openUrl(const std::string& url);
 
 struct Mail {
@@ -36,7 +36,7 @@ struct Mail {
 };
 void showMailForm(const Mail& mail);
 
-// Offers to keep the picture and to copy the message.
+// Offers to keep the picture and to copy the message (button 1), or to cancel (button 2).
 struct Share {
   std::string service;
   std::string message;

@@ -20,8 +20,8 @@ struct FileUpload {
 
 struct Request {
   std::string method = "GET";
-  std::string
-      url;  // Empty: the service is not configured; the answer is an error, with no traffic.
+  // Empty: the service is not configured; the answer is an error, with no traffic.
+  std::string url;
   Fields headers;
   std::string body;
   // With an upload the body is a multipart form made of these fields and the files.
@@ -58,5 +58,9 @@ Fields decodeQuery(std::string_view query);
 // Whether a TCP connection can be made to a configured host; one that names its own port is tried
 // there. Blocks for up to the time-out. False at once for an empty host.
 bool canConnect(std::string_view host, int port, double timeoutSeconds);
+
+// For the host: delivers the answers that have arrived. Without a window it first waits for every
+// request in flight, so that answers come in the order asked and runs repeat exactly.
+void advance();
 
 }  // namespace net
