@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "builder/bitmap.h"
 #include "builder/colour.h"
 #include "builder/svg.h"
 
@@ -24,6 +25,8 @@ struct Canvas {
   // The entry's "svg", "id", "view" and "vars", for painters that animate a drawing or take
   // options.
   SvgDrawing drawing;
+  // The entry's "trim", where it gives a rectangle.
+  std::optional<Rect> trim;
 
   // For loops: from 0 up to the last step before 1.
   double phase() const { return static_cast<double>(index) / count; }

@@ -75,6 +75,19 @@ void addFrames(Sheet& sheet, const Json& entry, const Path& folder) {
   }
 }
 
+// A frame that the sheet lists itself holds over a shared one of the same name.
+void addSharedFrames(Sheet& sheet, const Json& entry, const Path& folder) {
+  Sheet shared;
+  for (const Json& frame : listOf(entry, "sharedFrames")) {
+    addFrames(shared, inherit(entry, frame), folder);
+  }
+  for (const Picture& frame : shared.frames) {
+    if (std::ranges::count(sheet.frames, frame.name, &Picture::name) == 0) {
+      sheet.frames.push_back(frame);
+    }
+  }
+}
+
 Sheet readSheet(const Json& entry, const Path& folder) {
   Sheet sheet{.image = entry.at("image").get<std::string>(),
               .width = entry.at("width"),
@@ -83,6 +96,7 @@ Sheet readSheet(const Json& entry, const Path& folder) {
   sheet.description = entry.value("description", Path(sheet.image).replace_extension("json"));
   if (entry.contains("height")) sheet.height = entry["height"].get<int>();
   for (const Json& frame : entry.at("frames")) addFrames(sheet, inherit(entry, frame), folder);
+  addSharedFrames(sheet, entry, folder);
 
   std::ranges::sort(sheet.frames, {}, &Picture::name);
   const auto twin = std::ranges::adjacent_find(sheet.frames, {}, &Picture::name);
@@ -121,7 +135,7 @@ Bitmap Picture::render(int scale) const {
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
   try {
-    draw(*this, {cr, 1.0 * width, 1.0 * height, scale, index, count, drawing});
+    draw(*this, {cr, 1.0 * width, 1.0 * height, scale, index, count, drawing, trim});
   } catch (const std::exception& error) {
     throw std::runtime_error(name + ": " + error.what());
   }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "character/painters.h"
 #include "world/painters.h"
 
 namespace art {
@@ -10,6 +11,7 @@ namespace {
 Painters gatherPainters() {
   Painters all;
   all.merge(world::glowPainters());
+  all.merge(character::painters());
   return all;
 }
 
