@@ -66,7 +66,8 @@ void addFrames(Sheet& sheet, const Json& entry, const Path& folder) {
     for (int index = 0; index < count; ++index) {
       const int number = entry.value("first", 0) + index * entry.value("step", 1);
       const std::string name = fmt::format(fmt::runtime(pattern.get<std::string>()), number);
-      Picture frame = readPicture(entry, name, folder);
+      const Json own = entry.value("except", Json::object()).value(name, Json::object());
+      Picture frame = readPicture(inherit(entry, own), name, folder);
       if (!entry.contains("id")) frame.drawing.id = name;
       frame.index = index;
       frame.count = count;

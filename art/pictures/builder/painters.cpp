@@ -10,7 +10,11 @@ namespace {
 
 Painters gatherPainters() {
   Painters all;
+  all.merge(world::bonusPainters());
+  all.merge(world::effectPainters());
   all.merge(world::glowPainters());
+  all.merge(world::planetPainters());
+  all.merge(world::skyPainters());
   all.merge(character::painters());
   return all;
 }

@@ -5,6 +5,10 @@
 
 namespace art::world {
 
+Painters bonusPainters();
+Painters effectPainters();
 Painters glowPainters();
+Painters planetPainters();
+Painters skyPainters();
 
 }  // namespace art::world
