@@ -6,7 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/geometry.h"
 #include "platform/base/ref.h"
+
+namespace render {
+class Texture;
+}
 
 // A rectangle of a sheet, in units of the base image.
 struct SheetFrame {
@@ -56,4 +61,14 @@ class ImageSheet : public RefCounted {
 
   // The first sequence of that name, or null.
   const SpriteSequence* findSequence(std::string_view name) const;
+
+  // For the engine: the picture, and a frame's place in it from (0, 0) to (1, 1).
+  const std::string& file() const { return file_; }
+  const Ref<render::Texture>& texture() const { return texture_; }
+  Bounds regionOf(const SheetFrame& frame) const;
+
+ private:
+  std::string file_;
+  Ref<render::Texture> texture_;
+  SheetOptions options_;
 };

@@ -5,6 +5,7 @@
 // and what remains is inert but safe to read and write through any `Ref` still held.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,16 @@
 #include "platform/input/events.h"
 #include "platform/motion/transition.h"
 
+struct Affine;
+class Extent;
 class Group;
+
+namespace render {
+class Canvas;
+}
+namespace transition {
+class Tween;
+}
 
 class Node : public RefCounted {
  public:
@@ -72,19 +82,55 @@ class Node : public RefCounted {
   // The text that this node shows, if it is one. The driver reads the screen by it.
   virtual std::optional<std::string> shownText() const { return std::nullopt; }
 
+  // For the engine: the mappings from the node's own coordinates, and what touches need to know.
+  Affine toParent() const;
+  Affine toContent() const;
+  virtual bool coversPoint(Point local) const;
+  TouchListener touchListener() const;
+  TapListener tapListener() const;
+
+  // For the engine: draws the node, given the mapping of its own coordinates to the canvas and its
+  // opacity after that of its ancestors.
+  virtual void paintOn(render::Canvas& /*canvas*/, const Affine& /*toCanvas*/,
+                       double /*opacity*/) const {}
+
+  // How many nodes exist, removed ones that are still held included. The roots do not count.
+  static int liveCount();
+
  protected:
+  // Marks the making of a root, which is the one kind of node that does not start on the stage.
+  struct AsRoot {};
+
   Node();
+  explicit Node(AsRoot);
   ~Node() override;
 
   // Called once, when the node or an ancestor is removed. A subclass that keeps callbacks or
   // subscriptions drops them here, since they may hold a `Ref` to the node itself.
   virtual void onRemoved() {}
 
+  // The engine's own part of a removal. An override calls the one that it replaces.
+  virtual void leaveDisplay();
+
  private:
   friend class Group;
+  friend class transition::Tween;
+  struct Callbacks;
+
+  // Adds the node's box, as the mapping carries it, to the extent.
+  virtual void extendBounds(Extent& /*extent*/, const Affine& /*mapping*/) const {}
+  // The point of the node's own coordinates that sits at (x, y).
+  virtual Point anchorPoint() const { return {}; }
+
+  Extent ownExtent() const;
+  Callbacks& ensureCallbacks();
+  void detachFromParent();
 
   Group* parent_ = nullptr;
+  std::unique_ptr<Callbacks> callbacks_;  // Most nodes have none.
+  int tweenCount_ = 0;
   bool isRemoved_ = false;
+  bool isRoot_ = false;
 };
 
 // A node made of other nodes, drawn in order. Child indices count from 1.
@@ -92,6 +138,12 @@ class Group : public Node {
  public:
   // A group ignores its anchor unless this is set; it then applies to the box of the children.
   bool anchorChildren = false;
+
+  Group() = default;
+  ~Group() override;
+
+  // For the engine: a group that belongs to no other.
+  static Ref<Group> makeRoot();
 
   // Makes the node this group's topmost child; it keeps its local coordinates. A node put into a
   // removed group is removed with it. Returns the node, for `auto icon = group->insert(...)`.
@@ -107,10 +159,19 @@ class Group : public Node {
   // Do not add or remove children while walking this list.
   const std::vector<Ref<Node>>& children() const { return children_; }
 
+  void paintOn(render::Canvas& canvas, const Affine& toCanvas, double opacity) const override;
+
  private:
   friend class Node;
 
+  explicit Group(AsRoot root) : Node(root) {}
+
+  void leaveDisplay() override;
+  void extendBounds(Extent& extent, const Affine& mapping) const override;
+  Point anchorPoint() const override;
+
   void adopt(Node& node);
+  std::vector<Ref<Node>>::iterator placeOfChild(const Node& node);
 
   std::vector<Ref<Node>> children_;
 };

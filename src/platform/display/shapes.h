@@ -6,6 +6,10 @@
 #include "platform/display/image_sheet.h"
 #include "platform/display/node.h"
 
+namespace render {
+struct Brush;
+}
+
 enum class BlendMode { Normal, Add, Multiply };
 
 struct Filter {
@@ -34,6 +38,32 @@ class Shape : public Node {
 
   // Shows the shape only where the grey-scale asset is white, and nowhere outside it.
   void setMask(std::string_view file);
+
+  void paintOn(render::Canvas& canvas, const Affine& toCanvas, double opacity) const final;
+
+ protected:
+  Shape(double width, double height);
+  ~Shape() override;
+
+  // The box that is drawn, in the shape's own coordinates.
+  virtual Bounds shapeBox() const;
+
+  void showTexture(Ref<render::Texture> texture);
+  void showSheetFrame(const ImageSheet& sheet, int number);
+
+  // Draws the geometry with a brush that already has the shape's picture, tint, blend and mask.
+  virtual void paintShape(render::Canvas& canvas, render::Brush& brush,
+                          const Affine& toCanvas) const;
+
+ private:
+  void extendBounds(Extent& extent, const Affine& mapping) const override;
+  Point anchorPoint() const override;
+
+  Point size_;
+  Point trimShift_;  // From the centre of the untrimmed picture, as a share of the size.
+  Bounds textureRegion_{0, 0, 1, 1};
+  Ref<render::Texture> texture_;
+  Ref<render::Texture> maskTexture_;
 };
 
 class Rect : public Shape {
@@ -49,14 +79,25 @@ class Rect : public Shape {
   Rect(double width, double height);
 
   void setPatternImage(std::string_view file);
+
+ private:
+  void paintShape(render::Canvas& canvas, render::Brush& brush,
+                  const Affine& toCanvas) const override;
 };
 
 class Circle : public Shape {
  public:
   explicit Circle(double radius);
+
+  bool coversPoint(Point local) const override;
+
+ private:
+  void paintShape(render::Canvas& canvas, render::Brush& brush,
+                  const Affine& toCanvas) const override;
 };
 
-// An open polyline through points given in its parent's coordinates.
+// An open polyline through points given in its parent's coordinates. Its position is its first
+// point, about which it turns and scales whatever its anchor.
 class Line : public Shape {
  public:
   double strokeWidth = 1;
@@ -66,6 +107,21 @@ class Line : public Shape {
   void append(Point point);
   // The picture's vertical axis runs across the line; it is stretched along it.
   void setStrokeImage(std::string_view file);
+
+ private:
+  // A point of the line, and the way from it to the edge of a stroke whose half width is 1.
+  struct Joint {
+    Point position;
+    Point toEdge;
+  };
+
+  Bounds shapeBox() const override;
+  Point anchorPoint() const override { return {}; }
+  void paintShape(render::Canvas& canvas, render::Brush& brush,
+                  const Affine& toCanvas) const override;
+
+  Point firstPoint_;
+  std::vector<Joint> joints_;
 };
 
 // A still picture. A trimmed frame has the size of its stored rectangle, and is drawn offset to
@@ -75,6 +131,8 @@ class Image : public Shape {
   // An asset at its own size. Throws `AssetError`.
   explicit Image(std::string_view file);
   Image(const Ref<ImageSheet>& sheet, int frame);
+  // For the engine: a picture that is no asset.
+  explicit Image(const Ref<render::Texture>& texture);
 };
 
 // A picture that plays the sequences of its sheet. It takes the size of the frame it shows.
@@ -83,6 +141,7 @@ class Sprite : public Shape {
   double timeScale = 1;
 
   Sprite(const Ref<ImageSheet>& sheet, std::string_view sequence);
+  ~Sprite() override;
 
   // Shows the sequence's first frame and stops. An unknown name is an `AssetError`.
   void setSequence(std::string_view name);
@@ -99,6 +158,24 @@ class Sprite : public Shape {
 
   // Called when a finite sequence ends. The listener may play, change or remove the sprite.
   void setEndListener(std::function<void(Sprite&)> listener);
+
+  // For the engine: one step of every playing sprite.
+  static void advanceAll();
+
+ private:
+  void leaveDisplay() override;
+
+  void advancePlayback();
+  void showSequenceFrame(int frame);
+  double frameDuration() const;
+
+  Ref<ImageSheet> sheet_;
+  const SpriteSequence* sequence_ = nullptr;
+  std::function<void(Sprite&)> endListener_;
+  double elapsed_ = 0;  // Milliseconds since the first frame of the first pass.
+  int frame_ = 1;
+  bool isPlaying_ = false;
+  bool hasEnded_ = false;
 };
 
 struct TextStyle {
@@ -115,9 +192,23 @@ struct TextStyle {
 class Text : public Shape {
  public:
   Text(std::string_view text, TextStyle style);
+  ~Text() override;
 
   const std::string& text() const;
   void setText(std::string_view text);
 
   std::optional<std::string> shownText() const override { return text(); }
+
+ private:
+  void layOutText();
+  void paintShape(render::Canvas& canvas, render::Brush& brush,
+                  const Affine& toCanvas) const override;
+
+  std::string text_;
+  TextStyle style_;
+  std::vector<std::string> lines_;
+  Point naturalSize_;
+  // Made when first drawn, and again when the screen's scale changes.
+  mutable Ref<render::Texture> raster_;
+  mutable double rasterScale_ = 0;
 };

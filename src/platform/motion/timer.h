@@ -29,6 +29,7 @@ void resume(TimerHandle timer);
 
 // For the host: fires every timer that is due at `host::now()`.
 void advance();
+void cancelAll();
 int count();
 
 }  // namespace timer

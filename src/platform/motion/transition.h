@@ -68,6 +68,7 @@ void cancel(const Ref<Node>& node);
 
 // For the host: brings every tween up to `host::now()`.
 void advance();
+void cancelAll();
 int count();
 
 }  // namespace transition

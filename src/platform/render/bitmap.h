@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // Colour channels are premultiplied by the opacity.
@@ -46,6 +45,9 @@ struct Bitmap {
 };
 
 namespace bitmap {
+
+// The longest side, in pixels, of a picture that every graphics driver can take.
+inline constexpr int MAX_SIDE = 8192;
 
 // The size that a PNG or JPEG file declares, without decoding it. Absent for any other file, and
 // for one too large to be a texture.

@@ -1,0 +1,94 @@
+#include "platform/render/canvas.h"
+
+namespace render {
+namespace {
+
+// How many batches back a quad looks for one that it can join.
+constexpr std::size_t LOOK_BACK = 12;
+
+// Up to this many texels to the pixel, plain filtering skips none and so cannot shimmer.
+constexpr float MAX_PLAIN_MINIFICATION = 2;
+
+bool canJoin(const Batch& batch, const Material& material) {
+  const Material& own = batch.material;
+  return own.texture == material.texture && own.multiplies == material.multiplies &&
+         own.repeats == material.repeats && !own.mask && !material.mask && !own.swirl &&
+         !material.swirl && batch.quads.size() < Batch::MAX_QUADS;
+}
+
+bool isMinifiedAlong(const Vertex& from, const Vertex& to, PixelSize texture) {
+  const auto squared = [](float x, float y) { return x * x + y * y; };
+  const float texels = squared((to.u - from.u) * static_cast<float>(texture.width),
+                               (to.v - from.v) * static_cast<float>(texture.height));
+  const float pixels = squared(to.x - from.x, to.y - from.y);
+  return texels > pixels * MAX_PLAIN_MINIFICATION * MAX_PLAIN_MINIFICATION;
+}
+
+}  // namespace
+
+Ink Ink::mix(Color tint, double opacity, bool isAdditive, double gain) {
+  const double alpha = std::clamp(tint.a, 0.0, 1.0) * opacity;
+  const auto channel = [light = alpha * gain](double level) {
+    return static_cast<float>(std::clamp(level, 0.0, 1.0) * light);
+  };
+  return {channel(tint.r), channel(tint.g), channel(tint.b),
+          isAdditive ? 0 : static_cast<float>(alpha)};
+}
+
+void Canvas::begin(PixelSize size) {
+  area_ = {};
+  area_.add(Bounds{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)});
+  batchCount_ = 0;
+}
+
+bool Canvas::shows(const Bounds& box, const Affine& toCanvas) const {
+  Extent covered;
+  covered.add(box, toCanvas);
+  return covered.overlaps(area_);
+}
+
+void Canvas::fillQuad(const Material& material, const Quad& quad) {
+  Extent covered;
+  for (const Vertex& corner : quad) covered.add(Point{corner.x, corner.y});
+  if (!covered.overlaps(area_)) return;
+
+  Batch& batch = batchFor(material, covered);
+  batch.quads.push_back(quad);
+  batch.covered.add(covered);
+  // Choosing a mipmap costs a software renderer time at every pixel, so only these batches do it.
+  if (material.texture && !batch.needsMipmaps) {
+    const PixelSize size = material.texture->pixelSize();
+    batch.needsMipmaps =
+        isMinifiedAlong(quad[0], quad[1], size) || isMinifiedAlong(quad[0], quad[3], size);
+  }
+}
+
+void Canvas::fillBox(const Brush& brush, const Affine& toCanvas, const Bounds& box,
+                     const Bounds& region) {
+  const auto corner = [&](double Bounds::*x, double Bounds::*y) {
+    return Vertex(toCanvas.apply({box.*x, box.*y}), {region.*x, region.*y}, brush.ink);
+  };
+  fillQuad(brush.material,
+           {corner(&Bounds::xMin, &Bounds::yMin), corner(&Bounds::xMax, &Bounds::yMin),
+            corner(&Bounds::xMax, &Bounds::yMax), corner(&Bounds::xMin, &Bounds::yMax)});
+}
+
+// A quad may join an earlier batch if it overlaps nothing drawn since, for then the order cannot
+// show. That keeps a row of icons and labels, which alternate between two sheets, to two calls.
+Batch& Canvas::batchFor(const Material& material, const Extent& covered) {
+  for (std::size_t back = 1; back <= std::min(batchCount_, LOOK_BACK); ++back) {
+    Batch& batch = batches_[batchCount_ - back];
+    if (canJoin(batch, material)) return batch;
+    if (batch.covered.overlaps(covered)) break;
+  }
+
+  if (batchCount_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[batchCount_++];
+  batch.material = material;
+  batch.quads.clear();
+  batch.covered = {};
+  batch.needsMipmaps = false;
+  return batch;
+}
+
+}  // namespace render

@@ -1,0 +1,121 @@
+#include "platform/render/renderer.h"
+
+#include "platform/display/display.h"
+#include "platform/display/screen.h"
+#include "platform/render/pipeline.h"
+
+namespace {
+
+using render::RenderTarget;
+
+struct State {
+  render::Canvas canvas;
+  std::optional<render::Pipeline> pipeline;
+  std::optional<RenderTarget> offscreen;
+  bool areCapturesEnabled = false;
+  int drawCalls = 0;
+};
+constinit ModuleState<State> self;
+
+render::Pipeline& pipeline() { return self->pipeline ? *self->pipeline : self->pipeline.emplace(); }
+
+Bounds contentArea() { return {0, 0, display::contentWidth(), display::contentHeight()}; }
+
+PixelSize pixelsFor(const Bounds& area, double scale) {
+  const auto side = [scale](double length) {
+    return static_cast<int>(std::clamp<long>(std::lround(length * scale), 1, bitmap::MAX_SIDE));
+  };
+  return {side(area.width()), side(area.height())};
+}
+
+// Starts a canvas of that size, and returns the mapping by which the area of content fills it.
+Affine beginCanvas(const Bounds& area, PixelSize size) {
+  self->canvas.begin(size);
+  Affine toCanvas = Affine::placing({}, 0, size.width / area.width(), size.height / area.height());
+  toCanvas.origin = toCanvas.applyToOffset({-area.xMin, -area.yMin});
+  return toCanvas;
+}
+
+void paint(const Node& node, const Affine& contentToCanvas) {
+  node.paintOn(self->canvas, contentToCanvas * node.toContent(), std::clamp(node.alpha, 0.0, 1.0));
+}
+
+void paintScreen(PixelSize size) {
+  const Affine toCanvas = beginCanvas(contentArea(), size);
+  for (const Ref<Group>& root : {display::stage(), display::overlay()}) {
+    if (root->isVisible) paint(*root, toCanvas);
+  }
+  self->drawCalls = static_cast<int>(self->canvas.batches().size());
+}
+
+void drawAlone(const Node& node, const Bounds& area, const RenderTarget& target) {
+  paint(node, beginCanvas(area, target.size()));
+  pipeline().draw(self->canvas, target);
+}
+
+Ref<render::Texture> captureStage() {
+  if (!self->areCapturesEnabled && !render::GlContext::exists()) {
+    return makeRef<render::Texture>(Bitmap({1, 1}, {.a = 255}));
+  }
+  const RenderTarget target(pixelsFor(contentArea(), display::pixelScale()));
+  drawAlone(*display::stage(), contentArea(), target);
+  return target.texture();
+}
+
+}  // namespace
+
+namespace renderer {
+
+void useCurrentContext() { render::GlContext::adoptCurrent(); }
+void enableCaptures() { self->areCapturesEnabled = true; }
+void uploadTextures() { render::uploadLoadedTextures(); }
+int drawCalls() { return self->drawCalls; }
+
+Bounds letterbox(int windowWidth, int windowHeight) {
+  const Bounds content = contentArea();
+  const auto [width, height] =
+      pixelsFor(content, std::min(windowWidth / content.width(), windowHeight / content.height()));
+  const double left = std::floor((windowWidth - width) / 2.0);
+  const double top = std::floor((windowHeight - height) / 2.0);
+  return {left, top, left + width, top + height};
+}
+
+void drawToWindow(int windowWidth, int windowHeight) {
+  const Bounds area = letterbox(windowWidth, windowHeight);
+  paintScreen(pixelsFor(area, 1));
+  pipeline().drawToWindow(self->canvas, area, windowHeight);
+}
+
+void drawOffscreen() {
+  const PixelSize size = pixelsFor(contentArea(), display::pixelScale());
+  if (!self->offscreen || self->offscreen->size() != size) self->offscreen.emplace(size);
+  paintScreen(size);
+  pipeline().draw(self->canvas, *self->offscreen);
+  self->offscreen->waitUntilDrawn();
+}
+
+Bitmap screenshot() {
+  drawOffscreen();
+  return self->offscreen->read();
+}
+
+}  // namespace renderer
+
+namespace display {
+
+Ref<Image> captureScreen() {
+  Ref<Image> image = makeRef<Image>(captureStage());
+  image->setSize(contentWidth(), contentHeight());
+  image->setPosition(contentCentre());
+  return image;
+}
+
+bool save(const Ref<Node>& node, const std::string& path) {
+  const Bounds area = node->contentBounds();
+  if (!(area.width() > 0 && area.height() > 0)) return false;
+  const RenderTarget target(pixelsFor(area, pixelScale()));
+  drawAlone(*node, area, target);
+  return bitmap::saveJpeg(target.read(), path);
+}
+
+}  // namespace display

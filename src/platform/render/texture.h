@@ -1,0 +1,67 @@
+// Pictures as the graphics driver holds them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/base/geometry.h"
+#include "platform/base/ref.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/gl_context.h"
+
+namespace render {
+
+struct Sampling {
+  bool repeats = false;
+  bool usesMipmaps = false;
+
+  friend bool operator==(Sampling, Sampling) = default;
+};
+
+// A picture that is decoded and handed to the driver only when it is first drawn, so that a run
+// that draws nothing pays for none. No copy stays in memory after that.
+class Texture : public RefCounted {
+ public:
+  // A file with `density` pixels to the content unit. Throws `AssetError` if its header is unsound.
+  Texture(std::string path, int density);
+  explicit Texture(Bitmap picture);
+  // Room to draw into.
+  explicit Texture(PixelSize size);
+  ~Texture() override;
+
+  PixelSize pixelSize() const { return size_; }
+  Point contentSize() const;
+
+  bool isUploaded() const { return name_ != 0; }
+  // Reads the file; safe on any thread. Throws `AssetError`.
+  Bitmap decode() const;
+  void upload(const Bitmap& picture);
+
+  // Binds the texture to the active unit, uploading it first if need be, and returns its GL name.
+  unsigned bind(Sampling sampling = {});
+
+ private:
+  void applySampling(Sampling sampling);
+
+  std::string path_;
+  Bitmap waiting_;
+  PixelSize size_;
+  int density_ = 1;
+
+  Ref<GlContext> context_;
+  unsigned name_ = 0;
+  bool hasMipmaps_ = false;
+  Sampling sampling_;
+};
+
+// "", "@2x" or "@4x".
+std::string_view variantSuffix(double pixelScale);
+
+// An asset in the sharpest variant that suits the screen and exists. Each is loaded once, and kept
+// until the engine shuts down. Throws `AssetError`.
+Ref<Texture> loadTexture(std::string_view file);
+
+// Uploads every asset loaded so far, decoding several at a time.
+void uploadLoadedTextures();
+
+}  // namespace render
