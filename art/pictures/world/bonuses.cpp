@@ -111,14 +111,14 @@ void paintDiamond(const Canvas& canvas) {
 // A whirl of hooked arms. Tinted nearly black, five times as large and played backwards in uneven
 // steps, it is also the black hole: so its core is solid and it turns only a little each frame.
 void paintPlasma(const Canvas& canvas) {
-  constexpr int ARMS = 6;
-  constexpr double CORE = 7.5, REACH = 5.5;
+  constexpr int ARMS = 8;
+  constexpr double CORE = 8.8, REACH = 4.2;
   const double time = canvas.phase() * TURN;
   const Colour deep = colour("#4a1499"), hot = colour("#f03cc3"), spark = colour("#ffd9f6");
   const Brush brush(canvas);
   brush.glow({}, canvas.width / 2, hot.withAlpha(0.8));
   brush.shade([&](double r, double angle) {
-    const double whirl = ARMS * angle + 0.85 * r - time;
+    const double whirl = ARMS * angle + 1.25 * r - time;
     const double arm = 1 - std::abs(std::sin(whirl / 2));
     const double edge = CORE + REACH * arm * arm;
     const Colour body = mix(deep, hot, ramp(4, CORE + 1.5, r));

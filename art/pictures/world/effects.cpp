@@ -171,14 +171,14 @@ void paintTwinkle(const Canvas& canvas) {
 
 // Flies upwards. The game stretches it to twice its length, so it is drawn squashed.
 void paintComet(const Canvas& canvas) {
-  constexpr double STRETCH = 2, HEAD_Y = -12, HEAD_RADIUS = 9, TAIL = 62;
+  constexpr double STRETCH = 2, HEAD_Y = -6, HEAD_RADIUS = 12, TAIL = 72;
   constexpr Noise STREAKS{31, 8, 2, 2};
   canvas.shade([&](double x, double y) {
     x -= canvas.width / 2;
     y = (y - canvas.height / 2) * STRETCH - HEAD_Y;
     const double along = std::max(y, 0.0) / TAIL;
     const double streak = STREAKS(x / canvas.width, along / 2 - canvas.phase());
-    const double width = (HEAD_RADIUS + 4.5) * (1 - 0.7 * along * along);
+    const double width = (HEAD_RADIUS + 3) * (1 - 0.7 * along * along);
     const double across = std::hypot(x, std::min(y, 0.0)) / width;
     const double heat =
         ramp(1.2, 0.3, across) * ramp(1, 0, along) * (0.85 + streak * ramp(-0.1, 0.4, along));
@@ -187,8 +187,8 @@ void paintComet(const Canvas& canvas) {
   });
   const Brush brush(canvas);
   cairo_scale(canvas.cr, 1, 1 / STRETCH);
-  brush.glow({0, HEAD_Y}, HEAD_RADIUS * 1.7, WHITE);
-  brush.star({0, HEAD_Y}, HEAD_RADIUS, colour("starlight"), canvas.phase() * TURN * 2 / 5);
+  brush.glow({0, HEAD_Y}, HEAD_RADIUS * 1.6, colour("sky-dark"));
+  brush.star({0, HEAD_Y}, HEAD_RADIUS, colour("gold-light"), canvas.phase() * TURN * 2 / 5);
   for (int i = 0; i < 5; ++i) {
     const double t = wrapped(canvas.phase() + i / 5.0);
     brush.sparkle({22 * (chance(i, 7) - 0.5), HEAD_Y + 8 + 48 * t}, 3.5 * swell(t), WHITE);

@@ -34,14 +34,14 @@ Colour gloom(double r, double) { return {0.2, 0.2, 0.2, ramp(1, 0, r)}; }
 
 // The planet hides the inner two thirds.
 Colour atmosphere(double r, double angle) {
-  const double reach = 0.9 + 0.1 * beams(angle);
-  return WHITE.withAlpha(0.62 * std::pow(ramp(reach, 0.42, r), 1.25));
+  const double reach = 0.93 + 0.07 * beams(angle);
+  return WHITE.withAlpha(0.7 * ramp(reach, 0.46, r));
 }
 
 // Lies over the sun, whose edge is at 0.4, and fills the screen when the player burns.
 Colour sunGlow(double r, double angle) {
-  const double corona = std::pow(ramp(0.8 + 0.2 * beams(angle), 0.1, r), 1.6);
-  return mix({1, 0.22, 0.08}, {1, 0.62, 0.25}, corona).withAlpha(0.66 * corona);
+  const double corona = std::pow(ramp(0.8 + 0.2 * beams(angle), 0.15, r), 1.1);
+  return mix({1, 0.22, 0.08}, {1, 0.62, 0.25}, corona).withAlpha(0.6 * corona);
 }
 
 // The planet's edge is at 0.74.
@@ -53,8 +53,8 @@ Colour dawn(double r, double angle) {
 // The planet's edge is at 0.47.
 Colour daylight(double r, double angle) {
   const double rays = ramp(-0.4, 0.7, std::cos(12 * angle)) * ramp(0.35, 0.5, r) * ramp(1, 0.4, r);
-  const double light = 0.6 * ramp(0.85, 0.25, r) + 0.4 * rays;
-  return mix(colour("tangerine"), colour("gold"), ramp(0.9, 0.3, r)).withAlpha(light);
+  const double light = 0.55 * ramp(0.9, 0.3, r) + 0.4 * rays;
+  return mix(colour("#ff6a1a"), colour("#ffc020"), ramp(0.9, 0.3, r)).withAlpha(light);
 }
 
 // Drawn fifteen times its size, behind the map's black hole.

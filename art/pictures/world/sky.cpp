@@ -17,21 +17,21 @@ void paintNebula(const Canvas& canvas) {
   canvas.shade([&](double x, double y) {
     const double u = 2 * x / canvas.width, v = 2 * y / canvas.height;
     const double cloud = CLOUD(u + 0.1 * SWIRL_X(u, v), v + 0.06 * SWIRL_Y(u, v));
-    const double light = 0.4 + 0.42 * ramp(-0.8, 0.7, cloud) + 0.18 * ramp(0.08, 0.3, cloud);
+    const double light = 0.44 + 0.38 * ramp(-0.8, 0.5, cloud) + 0.18 * ramp(0, 0.2, cloud);
     const double warmth = ramp(-0.6, 0.6, WARMTH(u, v));
-    return Colour{light * (0.72 + 0.28 * warmth), light * (1 - 0.3 * warmth), light};
+    return Colour{light * (0.65 + 0.35 * warmth), light * (1 - 0.2 * warmth), light};
   });
 }
 
 // Veils of coloured dust. They give every sector's sky a second and a third hue.
 void paintDust(const Canvas& canvas) {
   constexpr Noise SWIRL{11, 5, 5, 2}, VEIL{12, 4, 4, 5}, HUE{13, 3, 3, 1};
-  constexpr Colour DEEP{0.015, 0.02, 0.07}, COOL{0.03, 0.2, 0.34}, WARM{0.3, 0.09, 0.32};
+  constexpr Colour DEEP{0.005, 0.015, 0.045}, COOL{0, 0.2, 0.27}, WARM{0.27, 0.08, 0.34};
   canvas.shade([&](double x, double y) {
     const double u = x / canvas.width, v = y / canvas.height;
     const double swirl = 0.035 * SWIRL(u, v);
-    const double veil = ramp(-0.35, 1.05, VEIL(u + swirl, v - swirl));
-    return mix(DEEP, mix(COOL, WARM, ramp(-0.4, 0.4, HUE(u, v))), veil);
+    const double veil = ramp(-0.2, 1.05, VEIL(u + swirl, v - swirl));
+    return mix(DEEP, mix(COOL, WARM, ramp(-0.2, 0.5, HUE(u, v))), veil);
   });
 }
 
@@ -44,7 +44,7 @@ struct StarClass {
 // Each layer is shown at half strength, so the stars are drawn at full.
 void paintStars(const Canvas& canvas) {
   constexpr std::array<StarClass, 4> CLASSES{
-      {{1700, 0.7, 1.3, false}, {420, 1.4, 2.3, false}, {70, 2.4, 3.4, false}, {34, 4, 8, true}}};
+      {{1100, 0.7, 1.3, false}, {260, 1.4, 2.3, false}, {50, 2.4, 3.4, false}, {34, 4, 8, true}}};
   const std::array hues{colour("white"), colour("starlight"), colour("sky-light"),
                         colour("gold-light"), colour("rose-light")};
   const Brush brush(canvas);
