@@ -11,6 +11,13 @@ class FacebookState : public RefCounted {
   void hide();
   // Takes the button away once the player is logged in.
   void refreshStateButton();
+
+ private:
+  void onRelease();
+
+  Ref<Group> buttonStateGroup_;
+  bool isShown_ = false;   // Changes when a slide ends.
+  bool isActive_ = false;  // Shown, and not sliding.
 };
 
 inline Global<FacebookState> G_facebookState;

@@ -21,6 +21,17 @@ void destroyResultSshot();
 
 void post(PostParams params);
 
+// --- For the actions that do the posting ---
+
+std::string getSocialText();
+std::string resultPicturePath();
+// Hands the picture and the text to the system. The reward follows unless the player backs out.
+void showShareSheet(const std::string& service, Action reward);
+// Celebrates on the share screen and closes it; then, or at once if it is gone, runs the action.
+void showPostingSuccessfull(const std::string& icon, Action onDone);
+
+// --- The game's own share screen, on Android ---
+
 bool isSocialPostScreenShown();
 // Closes the share screen.
 void showPostingSuccessfull_hide();

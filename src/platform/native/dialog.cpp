@@ -31,10 +31,8 @@ constinit ModuleState<std::vector<OpenDialog>> dialogs;
 
 void closeTopmost(std::optional<int> button) {
   if (dialogs->empty()) return;
-  const OpenDialog closed = std::move(dialogs->back());
-  dialogs->pop_back();
-  closed.view->removeSelf();
-  if (!dialogs->empty()) dialogs->back().view->isVisible = true;
+  const OpenDialog closed = dialogs->back();
+  dismissDialog(closed.view);
   if (!closed.onClose) return;
   timer::performWithDelay(0, [onClose = closed.onClose, button] { onClose(button); });
 }
@@ -102,12 +100,13 @@ Ref<Group> newDialogButton(int number, const std::string& label, double width, d
   return button;
 }
 
-void showCard(const Card& card, DialogListener onClose) {
+Ref<Group> showCard(const Card& card, DialogListener onClose) {
   const Column column = layOut(card);
   const double width = CARD_CONTENT_WIDTH + 2 * PADDING;
   const double height = column.height + 2 * PADDING;
 
-  auto panel = openDialog(DIMMED, std::move(onClose))->insert(display::newGroup());
+  auto view = openDialog(DIMMED, std::move(onClose));
+  auto panel = view->insert(display::newGroup());
   panel->insert(theme::newRoundedBox(width + 2, height + 2, CORNER_RADIUS + 1, theme::EDGE));
   panel->insert(theme::newRoundedBox(width, height, CORNER_RADIUS, theme::CARD));
   panel->insert(column.group)->y = -column.height / 2;
@@ -117,6 +116,14 @@ void showCard(const Card& card, DialogListener onClose) {
   const double fullScale = panel->xScale;
   panel->setScale(fullScale * POP_SCALE);
   transition::to(panel, {.scale = fullScale, .time = POP_TIME, .easing = easing::outBack});
+  return view;
+}
+
+void dismissDialog(const Ref<Group>& view) {
+  if (std::erase_if(*dialogs, [&](const OpenDialog& open) { return open.view == view; }) == 0)
+    return;
+  view->removeSelf();
+  if (!dialogs->empty()) dialogs->back().view->isVisible = true;
 }
 
 void showAlert(const std::string& title, const std::string& message,

@@ -28,6 +28,9 @@ struct Card {
   std::string message;
   std::vector<std::string> buttons;
 };
-void showCard(const Card& card, DialogListener onClose);
+Ref<Group> showCard(const Card& card, DialogListener onClose);
+
+// Takes the dialog away without an answer, if it is still open.
+void dismissDialog(const Ref<Group>& view);
 
 }  // namespace native

@@ -54,6 +54,8 @@ std::string urlFor(std::string_view host, std::string_view path);
 std::string percentEncode(std::string_view text);
 std::string encodeQuery(const Fields& fields);
 Fields decodeQuery(std::string_view query);
+// The value of the first field of that name; empty when there is none.
+std::string fieldValue(const Fields& fields, std::string_view name);
 
 // Whether a TCP connection can be made to a configured host; one that names its own port is tried
 // there. Blocks for up to the time-out. False at once for an empty host.

@@ -64,4 +64,9 @@ Fields decodeQuery(std::string_view query) {
   return fields;
 }
 
+std::string fieldValue(const Fields& fields, std::string_view name) {
+  const auto found = std::ranges::find(fields, name, &Fields::value_type::first);
+  return found == fields.end() ? "" : found->second;
+}
+
 }  // namespace net

@@ -30,13 +30,16 @@ std::string hmac(const EVP_MD* algorithm, std::string_view key, std::string_view
   return result;
 }
 
-}  // namespace
-
-std::string sha512(std::string_view data) {
-  std::string result = roomFor(EVP_sha512());
-  EVP_Digest(data.data(), data.size(), bufferOf(result), nullptr, EVP_sha512(), nullptr);
+std::string hash(const EVP_MD* algorithm, std::string_view data) {
+  std::string result = roomFor(algorithm);
+  EVP_Digest(data.data(), data.size(), bufferOf(result), nullptr, algorithm, nullptr);
   return result;
 }
+
+}  // namespace
+
+std::string sha256(std::string_view data) { return hash(EVP_sha256(), data); }
+std::string sha512(std::string_view data) { return hash(EVP_sha512(), data); }
 
 std::string hmacSha1(std::string_view key, std::string_view data) {
   return hmac(EVP_sha1(), key, data);

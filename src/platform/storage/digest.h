@@ -6,6 +6,7 @@
 
 namespace digest {
 
+std::string sha256(std::string_view data);
 std::string sha512(std::string_view data);
 std::string hmacSha1(std::string_view key, std::string_view data);
 std::string hmacSha256(std::string_view key, std::string_view data);

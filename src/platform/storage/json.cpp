@@ -68,4 +68,10 @@ std::optional<std::string> text(const Json& object, std::string_view key) {
   return value->get<std::string>();
 }
 
+std::span<const Json> elements(const Json& object, std::string_view key) {
+  const Json* value = member(object, key);
+  if (!value || !value->is_array()) return {};
+  return value->get_ref<const Json::array_t&>();
+}
+
 }  // namespace json

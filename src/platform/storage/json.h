@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,7 @@ Json loadAsset(std::string_view name);
 const Json* member(const Json& object, std::string_view key);
 std::optional<double> number(const Json& object, std::string_view key);
 std::optional<std::string> text(const Json& object, std::string_view key);
+// Empty unless the member is a list.
+std::span<const Json> elements(const Json& object, std::string_view key);
 
 }  // namespace json

@@ -1,0 +1,64 @@
+#include "platform/services/browser_login.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "platform/native/dialog.h"
+#include "platform/native/native.h"
+#include "platform/services/loopback_server.h"
+
+namespace services {
+namespace {
+
+constexpr std::string_view LOOPBACK = "http://127.0.0.1:";
+
+// 0 unless the address is on this computer and names its port.
+int loopbackPort(std::string_view address) {
+  std::uint16_t port = 0;
+  if (address.starts_with(LOOPBACK)) {
+    std::from_chars(address.data() + LOOPBACK.size(), address.data() + address.size(), port);
+  }
+  return port;
+}
+
+}  // namespace
+
+BrowserLogin::BrowserLogin() = default;
+BrowserLogin::~BrowserLogin() = default;
+
+std::optional<std::string> BrowserLogin::listen(const std::string& preferredAddress) {
+  abandon();
+  const int preferredPort = loopbackPort(preferredAddress);
+  server_ = std::make_unique<LoopbackServer>(preferredPort);
+  if (server_->port() == 0) return std::nullopt;
+  return preferredPort != 0 ? preferredAddress : fmt::format("{}{}/", LOOPBACK, server_->port());
+}
+
+bool BrowserLogin::open(const std::string& url, const Texts& texts, Check isAwaited,
+                        Listener listener) {
+  if (!server_ || notice_ || !native::openUrl(url)) return false;
+  listener_ = std::move(listener);
+  notice_ = native::showCard(
+      {.title = texts.title, .message = texts.message, .buttons = {texts.cancel}}, nullptr);
+  poll_ = events::onFrame([this, isAwaited, page = texts.done] {
+    const auto query = server_->poll(isAwaited, page);
+    if (query || notice_->isRemoved()) finish(query);
+  });
+  return true;
+}
+
+void BrowserLogin::abandon() {
+  poll_.cancel();
+  server_.reset();
+  listener_ = nullptr;
+  if (notice_) native::dismissDialog(std::exchange(notice_, nullptr));
+}
+
+void BrowserLogin::finish(const std::optional<net::Fields>& query) {
+  const Listener listener = std::move(listener_);
+  abandon();
+  listener(query);
+}
+
+}  // namespace services

@@ -1,0 +1,76 @@
+#include "platform/services/browser_login.h"
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/native/system_input.h"
+#include "support/engine_fixture.h"
+
+namespace services {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::StartsWith;
+
+class BrowserLoginTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    const std::string address = login.listen().value();
+    port = std::stoi(address.substr(address.rfind(':') + 1));
+    ASSERT_TRUE(login.open(
+        "https://example.net/login", {.cancel = "Cancel", .done = "Done"},
+        [](const net::Fields& query) { return net::fieldValue(query, "state") == "ours"; },
+        [this](const std::optional<net::Fields>& query) {
+          answers.push_back(query ? net::fieldValue(*query, "code") : "gave up");
+        }));
+  }
+
+  // Sends the request in pieces, with steps of the game between, and answers the response.
+  std::string visit(std::initializer_list<std::string_view> pieces) {
+    const int browser = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(browser, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const std::string_view piece : pieces) {
+      step();
+      send(browser, piece.data(), piece.size(), MSG_NOSIGNAL);
+    }
+    std::string response(1024, '\0');
+    ssize_t size = -1;
+    for (int tries = 0; size < 0 && tries < 5000; ++tries, usleep(1000)) {
+      step();
+      size = recv(browser, response.data(), response.size(), MSG_DONTWAIT);
+    }
+    close(browser);
+    return response.substr(0, static_cast<std::size_t>(size));
+  }
+
+  BrowserLogin login;
+  int port = 0;
+  std::vector<std::string> answers;
+};
+
+TEST_F(BrowserLoginTest, TakesOnlyTheAwaitedRedirect) {
+  EXPECT_THAT(visit({"GET /?state=forged&code=evil HTTP/1.1\r\n\r\n"}), StartsWith("HTTP/1.1 404"));
+  EXPECT_THAT(visit({"nonsense\r\n\r\n"}), StartsWith("HTTP/1.1 404"));
+  EXPECT_TRUE(native::isDialogOpen());
+
+  EXPECT_THAT(visit({"GET /?state=ours&co", "de=a%2Bb HTTP/1.1\r\nHost: here\r\n\r\n"}),
+              AllOf(StartsWith("HTTP/1.1 200"), EndsWith("Done")));
+  EXPECT_THAT(answers, testing::ElementsAre("a+b"));
+  EXPECT_FALSE(native::isDialogOpen());
+}
+
+TEST_F(BrowserLoginTest, ThePlayerCanGiveUp) {
+  engine->pressKey("back");
+  step(2);
+  EXPECT_THAT(answers, testing::ElementsAre("gave up"));
+  EXPECT_FALSE(net::canConnect("127.0.0.1", port, 1));
+}
+
+}  // namespace
+}  // namespace services
