@@ -54,3 +54,5 @@ struct Deployment {
 
 // Read from the environment on first use.
 const Deployment& deployment();
+// Reads them again, since a launch may bring settings of its own.
+void reloadDeployment();

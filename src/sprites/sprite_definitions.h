@@ -10,7 +10,18 @@
 // An image sheet whose frames have names. Its animations are its `sequences`.
 class SpriteSheet : public ImageSheet {
  public:
+  using FrameIndex = std::map<std::string, int, std::less<>>;
+
+  SpriteSheet(std::string_view file, SheetOptions options, FrameIndex frameIndex);
+
+  const FrameIndex& frameIndex() const { return frameIndex_; }
   std::optional<int> getFrameIndex(std::string_view name) const;
+  // The same for a frame that must be there. Throws `AssetError`.
+  int frameNumber(std::string_view name) const;
+
+ private:
+  std::string file_;
+  FrameIndex frameIndex_;
 };
 
 extern Global<SpriteSheet> menu_SS;

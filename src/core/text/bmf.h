@@ -5,22 +5,42 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display/shapes.h"
-
-// A font whose letters are pictures on one page, described by a file in the BMFont text format.
-class GlyphFont : public RefCounted {};
+#include "core/text/glyph_font.h"
 
 // One text as a group of glyph pictures. It is placed, anchored and scaled like a single shape.
 class GlyphString : public Group {
  public:
-  const std::string& getText() const;
-  // A colour, when given, stays for later texts.
+  // Starts empty. A text wider than a `maxWidth` above 0 is shrunk inside the group, whose own
+  // scale stays its owner's.
+  GlyphString(Ref<GlyphFont> font, Color color, std::optional<BlendMode> blendMode,
+              double maxWidth = 0);
+
+  const std::string& getText() const { return text_; }
+  // A colour, when given, stays for later texts. Cheap enough to call every frame.
   void setText(std::string_view text, std::optional<Color> color = std::nullopt);
 
-  const Ref<GlyphFont>& getFont() const;
+  const Ref<GlyphFont>& getFont() const { return font_; }
   void setFont(Ref<GlyphFont> font);
 
   std::optional<std::string> shownText() const override { return getText(); }
+
+ protected:
+  // Makes the children show the text.
+  virtual void layOut() { layOutGlyphs(color_); }
+  // Whether the same text would now be drawn another way.
+  virtual bool isLayoutStale() const { return false; }
+
+  void layOutGlyphs(Color tint);
+  // The scale, at most 1, at which a text of that width fits.
+  double fitScale(double width) const;
+  Color color() const { return color_; }
+
+ private:
+  Ref<GlyphFont> font_;
+  std::string text_;
+  Color color_;
+  BlendMode blendMode_;
+  double maxWidth_;
 };
 
 namespace bmf {

@@ -73,6 +73,26 @@ class Button : public Group {
   void buttonUpdate();
   // Shows that variant from now on.
   void buttonUpdate(int textIndex);
+
+ private:
+  void onRemoved() override;
+
+  void addLabel();
+  void addBackground();
+  void addIcon();
+  void addText();
+  void listen();
+  bool isEnabled() const;
+  void act();
+
+  ButtonParams params_;
+  double bodyX_ = 0;  // The centre of everything but the caption.
+  Ref<Image> backgroundObjMul_;
+  Ref<Sprite> iconObj_;
+  Ref<GlyphString> textObj_;
+  // The span of the background that the text may cover.
+  double textLeft_ = 0;
+  double textRight_ = 0;
 };
 
 Ref<Button> newButton(ButtonParams params);
