@@ -52,12 +52,10 @@ struct State {
 constinit ModuleState<State> self;
 
 service::Titled leaderboard(GameMode mode) {
-  const bool isStory = mode == GameMode::Story;
-  const std::string& id =
-      isStory ? systemValues.normalLeaderboard : systemValues.infinityLeaderboard;
-  const char* defaultId = isStory ? "story" : "infinity";
-  return {id.empty() ? defaultId : id,
-          getTranslation(isStory ? "leaderboard_story" : "leaderboard_infinity")};
+  if (mode == GameMode::Story) {
+    return {systemValues.normalLeaderboard, getTranslation("leaderboard_story")};
+  }
+  return {systemValues.infinityLeaderboard, getTranslation("leaderboard_infinity")};
 }
 
 Ref<LeaderboardCache> newCache(service::Scope scope, Action onLoaded) {

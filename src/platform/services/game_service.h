@@ -4,8 +4,8 @@
 // Everything lives in `FILE_NAME` among the documents, where other players can be added too:
 //
 //   {"signedIn": true, "achievements": ["comet"],
-//    "players": [{"id": "local", "alias": "Player", "scores": {"infinity": 900}},
-//                {"id": "ada", "alias": "Ada", "isFriend": true, "scores": {"infinity": 1200}}]}
+//    "players": [{"id": "local", "alias": "Player", "scores": {"<board>": 900}},
+//                {"id": "ada", "alias": "Ada", "isFriend": true, "scores": {"<board>": 1200}}]}
 #pragma once
 
 #include <functional>
