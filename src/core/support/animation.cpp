@@ -78,10 +78,12 @@ void remove(const Ref<Node>& node) {
 }
 
 void removeChildrens(const Ref<Group>& group) {
-  while (group && group->numChildren() > 0) {
-    const Ref<Node> last = group->children().back();
-    removeTransition(last);
-    last->removeSelf();
+  if (!group) return;
+  for (int index = group->numChildren(); index >= 1; --index) {
+    if (const Ref<Node> child = group->child(index)) {
+      removeTransition(child);
+      child->removeSelf();
+    }
   }
 }
 

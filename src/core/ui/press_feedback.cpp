@@ -100,8 +100,7 @@ void makePressable(const Ref<Node>& node, PressParams params) {
   node->controlName = params.name;
   if (!params.shown) params.shown = node;
   node->setTouchListener([press = std::make_shared<Press>(std::move(params))](const auto& event) {
-    // The copy outlives an action that replaces this very listener.
-    return std::shared_ptr(press)->onTouch(event);
+    return press->onTouch(event);
   });
 }
 
