@@ -1,0 +1,66 @@
+#include "core/startup.h"
+
+#include "core/core_fixture.h"
+
+namespace {
+
+class StartupTest : public CoreTest {
+ protected:
+  void startCheck() {
+    startup->startCheck([this] { ++readyCalls; });
+  }
+
+  Ref<Startup> startup = makeRef<Startup>();
+  int readyCalls = 0;
+};
+
+TEST_F(StartupTest, WaitsForACriticalTaskHoweverLongItTakes) {
+  startup->startTask("critical");
+  startCheck();
+  startup->startTask("tooLate");
+  wait(20'000);
+  EXPECT_EQ(readyCalls, 0);
+
+  startup->finishTask("critical");
+  wait(100);
+  EXPECT_EQ(readyCalls, 1);
+}
+
+TEST_F(StartupTest, TimeOutsCountFromTheCheck) {
+  startup->startTask("slow", 1000);
+  wait(3000);
+  startCheck();
+  wait(950);
+  EXPECT_EQ(readyCalls, 0);
+  wait(100);
+  EXPECT_EQ(readyCalls, 1);
+}
+
+TEST_F(StartupTest, GivesUpOnTimedTasksAfterFiveSecondsAndTakesTheirLateFinish) {
+  startup->startTask("slow", 6000);
+  startCheck();
+  wait(4950);
+  EXPECT_EQ(readyCalls, 0);
+  wait(100);
+  EXPECT_EQ(readyCalls, 1);
+  EXPECT_TRUE(startup->isTaskDefined("slow"));
+
+  startup->finishTask("slow");
+  startup->finishTask("slow");
+  wait(2000);
+  EXPECT_FALSE(startup->isTaskDefined("slow"));
+  EXPECT_EQ(readyCalls, 1);
+}
+
+TEST_F(StartupTest, SplashStaysUntilTheEndOfItsWayOut) {
+  startup->hideSplash();
+  wait(950);
+  EXPECT_TRUE(startup->isVisible());
+  wait(100);
+  EXPECT_FALSE(startup->isVisible());
+  startup->toFront();
+  startup->fadeoutSplash();
+  EXPECT_EQ(transition::count(), 0);
+}
+
+}  // namespace
