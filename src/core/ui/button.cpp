@@ -25,7 +25,7 @@ constexpr double DISC_INSET = 12;
 constexpr double DISC_Y = 0.5;
 constexpr double ICON_LIFT = 1;
 
-constexpr double TEXT_INSET = 11;
+constexpr double TEXT_INSET = 13;
 constexpr double TEXT_TO_DISC = 2;
 
 struct ColorSet {
