@@ -17,6 +17,8 @@ bool isStartupFinished();
 
 // Without a level, a new profile. With one, a profile that has played up to it.
 void resetProfile(std::optional<int> level = std::nullopt);
+// The local date, in the form of `gameValues.gamesStartedDate`.
+std::string today();
 // Chooses the mode's tuning and its planet generator.
 void setGameMode(GameMode mode);
 

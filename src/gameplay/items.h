@@ -30,6 +30,8 @@ void IAP_twitterResultUnlock();
 
 // A black hole swallows the character and turns the world back by one planet.
 void teleport(const Planet& blackHole);
+// Drops the sequence, wherever it stands, because its world is going.
+void cancelTeleport();
 // For a run that was saved while that was going on: finishes the step back at once.
 void finishInterruptedTeleport();
 

@@ -10,6 +10,8 @@
 
 inline constexpr int STAR_COUNT = 3;
 inline constexpr int MAX_UPGRADE_LEVEL = 10;
+// Below this many seconds on the run clock the music hurries and the darkness rises.
+inline constexpr double LOW_TIME = 20;
 
 struct GameParams {
   double playerSink = 6;  // How deep the character stands in a planet's surface.

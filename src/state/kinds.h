@@ -76,4 +76,8 @@ enum class Motion {
 // Falls by one at every step forward, and rises by one when a black hole turns the world back.
 enum class PlanetState { Passed = 0, Current = 1, Target = 2, NextToShow = 3, Generated = 4 };
 
+constexpr PlanetState shifted(PlanetState state, int steps) {
+  return static_cast<PlanetState>(static_cast<int>(state) + steps);
+}
+
 enum class BonusState { Lost = -1, Taken = 0, Collectable = 1, Appearing = 2, Hidden = 3 };

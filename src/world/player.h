@@ -21,6 +21,9 @@ class Player : public Group, public PlayerFields, public Figure {
 
   Point speed() const { return {speedX, speedY}; }
   bool isStanding() const { return collisionStart > Motion::TouchedDown; }
+  bool isFlying() const {
+    return collisionStart == Motion::FreeFlight || collisionStart == Motion::Steered;
+  }
   // The planet it stands on or, in flight, the one it jumped from.
   Planet& currentPlanet() const {
     return *planetGroup->at(isOnPlanet > 0 ? isOnPlanet : wasOnPlanet);

@@ -1,0 +1,116 @@
+#include "gameplay/lifecycle/setup.h"
+
+#include "core/analytics.h"
+#include "core/config.h"
+#include "core/startup.h"
+#include "gameplay/game.h"
+#include "gameplay/hud.h"
+#include "gameplay/hud/objective_line.h"
+#include "gameplay/hud/progress_bar.h"
+#include "gameplay/input/input.h"
+#include "gameplay/items.h"
+#include "gameplay/menu_clouds.h"
+#include "gameplay/view/sky.h"
+#include "online/facebook_connect.h"
+#include "online/facebook_state.h"
+#include "online/gamecenter.h"
+#include "platform/display/display.h"
+#include "platform/physics/physics.h"
+#include "screens/map/level_map.h"
+#include "screens/map/menu_background.h"
+#include "screens/menu.h"
+#include "screens/menu_ingame.h"
+#include "screens/menu_map.h"
+#include "screens/menu_result.h"
+#include "screens/options/options.h"
+#include "screens/panels/infinity_panel.h"
+#include "screens/panels/level_panel.h"
+#include "world/level_definitions.h"
+#include "world/scene.h"
+
+namespace game {
+namespace {
+
+// The sheets and the fonts' pages stay loaded anyway; these would come and go with their screens.
+constexpr const char* PRELOADED_IMAGES[] = {"images/home/home_jumper.png", "images/emptiness1.png",
+                                            "images/infobox.png"};
+
+struct State {
+  Subscription collisions;
+  Subscription keys;
+};
+constinit ModuleState<State> self;
+
+void buildWorld() {
+  megaHackOriginGroup = display::newGroup();
+  megaHackOriginGroup->setPosition({CONTENT_WIDTH / 2, -CONTENT_HEIGHT / 8});
+  megaHackGroup = megaHackOriginGroup->insert(display::newGroup());
+  megaHackGroup->insert(sky::background());
+
+  worldGroup = megaHackGroup->insert(display::newGroup());
+  glowGroup = worldGroup->insert(makeRef<GroupOf<PlanetGlow>>());
+  planetGroup = worldGroup->insert(makeRef<GroupOf<Planet>>());
+  bonusGroup = worldGroup->insert(makeRef<GroupOf<Bonus>>());
+  effectGroup = worldGroup->insert(display::newGroup());
+  player = playerClass::init_Player();
+  screenEffectsGroup = worldGroup->insert(display::newGroup());
+}
+
+void buildHudLayers() {
+  emptinessEffectsGroup = display::newGroup();
+  hudGroup = makeRef<HudGroup>();
+  hudGroup->status = hudGroup->insert(display::newGroup());
+  hudGroup->tempEffects = display::newGroup();
+
+  G_progressBar = makeRef<ProgressBar>();
+  hudGroup->status->insert(G_progressBar->group);
+  G_objectiveState = makeRef<ObjectiveLine>();
+  hudGroup->status->insert(G_objectiveState->group);
+}
+
+void buildScreenComponents() {
+  G_comMenuBackground = makeRef<MenuBackground>();
+  G_comMap = makeRef<LevelMap>();
+  G_comLevelInfo = makeRef<LevelPanel>();
+  G_comInfinityInfo = makeRef<InfinityPanel>();
+  G_optionsClass = makeRef<Options>();
+  G_facebookState = makeRef<FacebookState>();
+
+  G_facebookConnect->refreshStateButtonCallback = [] { G_facebookState->refreshStateButton(); };
+  G_facebookConnect->mapRefreshCallback = [] { G_comMap->refresh(); };
+}
+
+}  // namespace
+
+void initGame() {
+  initLevelParams();
+  sky::build();
+  buildWorld();
+  buildHudLayers();
+  for (const char* image : PRELOADED_IMAGES) display::preload(image);
+  resetProfile();
+}
+
+void initGameAfterLoadState() {
+  buildScreenComponents();
+  menu::create();
+  menu_map::init();
+  menu_result::init();
+  gameSupport::createHUD();
+  self->collisions = physics::onCollision(onCollision);
+  menu_ingame::create();
+  objectiveClass::create();
+  G_startup->toFront();
+  if (isAndroid || isSimulator) self->keys = events::onKey(onKeyEvent);
+  gameSupport::scheduleNotificationAfterFewDays();
+}
+
+void initNetworkServices() {
+  analytics::start();
+  if (isAndroid) gamecenter::gameNetworkLogin();
+  if (!isFreeVersion) return;
+  G_facebookConnect->init();
+  if (optionValues.connectedWithFacebook) G_facebookConnect->loginToFacebook({});
+}
+
+}  // namespace game
