@@ -16,6 +16,16 @@ add_compile_options(
   # GCC 12 reports overlaps in std::string that cannot happen (GCC bug 105651).
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
+if(ORBITUNE_SANITIZE)
+  add_compile_options(
+    -O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
+    -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+    # Instrumented code misleads GCC's flow analysis; the optimised build keeps these warnings.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

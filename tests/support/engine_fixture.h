@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "platform/host/engine.h"
+#include "support/outputs.h"
 #include "support/temporary_folder.h"
 
 // A running engine without the game: a fixed seed and date, an empty data folder, the built assets
@@ -36,15 +36,6 @@ class EngineTest : public testing::Test {
     engine->touch(TouchEvent::Phase::Began, 1, point);
     step();
     engine->touch(TouchEvent::Phase::Ended, 1, point);
-  }
-
-  // The values of that kind that left the game since the last call. Other kinds are dropped.
-  static std::vector<std::string> takeOutputs(host::OutputKind kind) {
-    std::vector<std::string> values;
-    for (const host::Output& output : host::takeOutputs()) {
-      if (output.kind == kind) values.push_back(output.value);
-    }
-    return values;
   }
 
   TemporaryFolder dataDir;

@@ -59,8 +59,12 @@ void Engine::pressKey(const std::string& name) {
 
 bool Engine::type(std::string_view text) { return !hasQuit() && native::typeText(text); }
 
-void Engine::start() {
-  if (!std::exchange(hasStarted_, true)) events::dispatchSystem(SystemEvent::ApplicationStart);
+void Engine::start(const Application& application) {
+  if (application.packageIdentifier && host::device().package.empty()) {
+    host::setPackage(application.packageIdentifier(host::device().isPaidBuild));
+  }
+  invokeIfSet(application.start);
+  events::dispatchSystem(SystemEvent::ApplicationStart);
 }
 
 void Engine::suspend() {

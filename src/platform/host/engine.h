@@ -12,6 +12,12 @@
 #include "platform/host/launch.h"
 #include "platform/input/events.h"
 
+// What the engine needs of the game in order to start it.
+struct Application {
+  std::function<std::string(bool isPaid)> packageIdentifier;
+  Action start;
+};
+
 class Engine {
  public:
   explicit Engine(const host::LaunchOptions& options);
@@ -30,8 +36,9 @@ class Engine {
   // False when no text box has the keyboard.
   bool type(std::string_view text);
 
-  // The application's life cycle. Repeating a call changes nothing.
-  void start();
+  // Starts the application, then sends its start event.
+  void start(const Application& application = {});
+  // The rest of its life cycle. Repeating a call changes nothing.
   void suspend();
   void resume();
   void quit();
@@ -52,6 +59,5 @@ class Engine {
   void cancelFingers(bool spareThoseOnDialog);
 
   Phase phase_ = Phase::Running;
-  bool hasStarted_ = false;
   std::map<int, Finger> fingers_;
 };

@@ -36,6 +36,8 @@ void beginLaunch(const LaunchOptions& options) {
   rng::seed(options.seed ? *options.seed : std::random_device()());
 }
 
+void setPackage(std::string package) { self->device.package = std::move(package); }
+
 bool isHeadless() { return self->options.isHeadless; }
 const DeviceInfo& device() { return self->device; }
 const Folders& folders() { return self->folders; }

@@ -19,7 +19,7 @@ struct LaunchOptions {
   Platform platform = Platform::Android;
   bool isPaid = true;
   bool isDebug = false;
-  std::string package;
+  std::string package;  // Empty: the application's own for that edition.
   // Absent: fitted to the desktop, or that of a small phone when there is no window.
   std::optional<PixelSize> size;
   std::string dataDir;    // Empty: the user's own data and cache folders.
@@ -46,6 +46,7 @@ struct Output {
 
 // Sets the device, the folders, the calendar and the random generator up for a new launch.
 void beginLaunch(const LaunchOptions& options);
+void setPackage(std::string package);
 
 bool isHeadless();
 const Folders& folders();
