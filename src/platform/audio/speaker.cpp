@@ -1,6 +1,8 @@
 #include "platform/audio/speaker.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -16,9 +18,30 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
 constexpr int BUFFER_SAMPLES = 512;
 
+// Discards standard error while it lives. On a machine without a sound card the system's audio
+// libraries write a page of complaints there, which would bury the game's own messages.
+class QuietErrors {
+ public:
+  QuietErrors() {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::dup2(nowhere, STDERR_FILENO);
+    ::close(nowhere);
+  }
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+  ~QuietErrors() {
+    ::dup2(original_, STDERR_FILENO);
+    ::close(original_);
+  }
+
+ private:
+  int original_ = ::dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::open() {
+  const QuietErrors quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_SAMPLES, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

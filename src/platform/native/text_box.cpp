@@ -34,7 +34,7 @@ TextBox::TextBox(double width, double height) : textHeight_(height - INSET) {
   label_->setPosition({INSET - width / 2, (INSET - height) / 2 + RING_WIDTH});
 
   setTouchListener([box = Ref(this)](const TouchEvent& event) {
-    if (event.phase != TouchEvent::Phase::Began) return false;
+    if (event.phase != TouchEvent::Phase::Began) return true;
     setKeyboardFocus(box);
     box->beginEditing();
     return true;
