@@ -163,7 +163,7 @@ TEST_F(Drawing, ARunThatDrawsNothingNeverStartsTheGraphicsDriver) {
   makeRef<Text>("Hello", TextStyle{});
   EXPECT_EQ(display::captureScreen()->width(), 100);
   step();
-  EXPECT_FALSE(render::GlContext::exists());
+  EXPECT_FALSE(render::isContextInUse());
 }
 
 TEST_F(Drawing, ANodeIsSavedAloneAtTheScreensResolution) {

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/render/gl_context.h"
+
 namespace render {
 namespace {
 
@@ -39,6 +41,7 @@ Bitmap RenderTarget::read() const {
 }
 
 Pipeline::Pipeline() {
+  requireContext();
   indices_.reserve(Batch::MAX_QUADS * QUAD_TRIANGLES.size());
   for (std::size_t quad = 0; quad < Batch::MAX_QUADS; ++quad) {
     for (const std::size_t corner : QUAD_TRIANGLES) {

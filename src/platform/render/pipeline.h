@@ -39,7 +39,6 @@ class Pipeline {
   void drawBatches(const Canvas& canvas, const Affine& toClip);
   void applyMaterial(const Batch& batch, const Affine& toClip);
 
-  Ref<GlContext> context_ = GlContext::require();
   std::array<std::optional<Shader>, Shader::KIND_COUNT> shaders_;
   std::vector<std::uint16_t> indices_;
 };

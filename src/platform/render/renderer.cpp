@@ -2,6 +2,7 @@
 
 #include "platform/display/display.h"
 #include "platform/display/screen.h"
+#include "platform/render/gl_context.h"
 #include "platform/render/pipeline.h"
 
 namespace {
@@ -54,7 +55,7 @@ void drawAlone(const Node& node, const Bounds& area, const RenderTarget& target)
 }
 
 Ref<render::Texture> captureStage() {
-  if (!self->areCapturesEnabled && !render::GlContext::exists()) {
+  if (!self->areCapturesEnabled && !render::isContextInUse()) {
     return makeRef<render::Texture>(Bitmap({1, 1}, {.a = 255}));
   }
   const RenderTarget target(pixelsFor(contentArea(), display::pixelScale()));
@@ -66,7 +67,7 @@ Ref<render::Texture> captureStage() {
 
 namespace renderer {
 
-void useCurrentContext() { render::GlContext::adoptCurrent(); }
+void useCurrentContext() { render::requireContext(); }
 void enableCaptures() { self->areCapturesEnabled = true; }
 void uploadTextures() { render::uploadLoadedTextures(); }
 int drawCalls() { return self->drawCalls; }

@@ -26,7 +26,6 @@ class Shader {
   void use(const Material& material, const Affine& toClip) const;
 
  private:
-  Ref<GlContext> context_ = GlContext::require();
   unsigned program_;
   int toClip_ = -1;
   int toMask_ = -1;

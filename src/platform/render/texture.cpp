@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include "platform/base/asset_error.h"
 #include "platform/base/module_state.h"
 #include "platform/display/screen.h"
+#include "platform/render/gl_context.h"
 #include "platform/storage/files.h"
 
 namespace render {
@@ -18,6 +20,7 @@ namespace {
 
 // More would hold more decoded pictures in memory at once, for little gain.
 constexpr std::size_t PARALLEL_DECODES = 4;
+constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
 
 struct Variant {
   std::string_view suffix;
@@ -40,6 +43,20 @@ Ref<Texture> openSharpestVariant(std::string_view file) {
   throw AssetError(file, "the picture is missing");
 }
 
+// Made here and not by the driver: a software one is far slower, and this can use other threads.
+Mipmaps mipmapsOf(Bitmap picture) {
+  Mipmaps levels;
+  if (picture.pixels.empty()) return levels;
+  levels.push_back(std::move(picture));
+  while (levels.back().pixels.size() > 1) levels.push_back(bitmap::halved(levels.back()));
+  return levels;
+}
+
+void uploadLevel(int level, PixelSize size, const Pixel* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels);
+}
+
 }  // namespace
 
 Texture::Texture(std::string path, int density) : path_(std::move(path)), density_(density) {
@@ -60,26 +77,27 @@ Point Texture::contentSize() const {
   return Point{static_cast<double>(size_.width), static_cast<double>(size_.height)} / density_;
 }
 
-Bitmap Texture::decode() const {
+Mipmaps Texture::decode() const {
   std::optional<Bitmap> picture = bitmap::load(path_);
   if (!picture || picture->size() != size_) throw AssetError(path_, "the picture is damaged");
-  return std::move(*picture);
+  return mipmapsOf(std::move(*picture));
 }
 
-void Texture::upload(const Bitmap& picture) {
-  context_ = GlContext::require();
+void Texture::upload(const Mipmaps& levels) {
+  requireContext();
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
-  const Pixel* pixels = picture.pixels.empty() ? nullptr : picture.pixels.data();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels);
-  hasMipmaps_ = pixels != nullptr;
-  if (hasMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
-  applySampling({});
+  hasMipmaps_ = !levels.empty();
+  // Told first, the driver makes room for every level at once and need not copy them together.
+  applySampling({.usesMipmaps = hasMipmaps_});
+  if (!hasMipmaps_) uploadLevel(0, size_, nullptr);
+  for (int level = 0; const Bitmap& picture : levels) {
+    uploadLevel(level++, picture.size(), picture.pixels.data());
+  }
 }
 
 unsigned Texture::bind(Sampling sampling) {
-  if (!isUploaded()) upload(path_.empty() ? std::exchange(waiting_, {}) : decode());
+  if (!isUploaded()) upload(path_.empty() ? mipmapsOf(std::exchange(waiting_, {})) : decode());
   glBindTexture(GL_TEXTURE_2D, name_);
   sampling.usesMipmaps = sampling.usesMipmaps && hasMipmaps_;
   if (sampling != sampling_) applySampling(sampling);
@@ -108,7 +126,10 @@ Ref<Texture> loadTexture(std::string_view file) {
 }
 
 void uploadLoadedTextures() {
-  std::deque<std::pair<Texture*, std::future<Bitmap>>> decoding;
+  // Left to itself, the allocator keeps the decoders' freed buffers for good: some 40 MB.
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+
+  std::deque<std::pair<Texture*, std::future<Mipmaps>>> decoding;
   const auto uploadOldest = [&decoding] {
     decoding.front().first->upload(decoding.front().second.get());
     decoding.pop_front();

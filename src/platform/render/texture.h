@@ -3,11 +3,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/geometry.h"
 #include "platform/base/ref.h"
 #include "platform/render/bitmap.h"
-#include "platform/render/gl_context.h"
 
 namespace render {
 
@@ -17,6 +17,9 @@ struct Sampling {
 
   friend bool operator==(Sampling, Sampling) = default;
 };
+
+// A picture, then each halving of it down to a single pixel.
+using Mipmaps = std::vector<Bitmap>;
 
 // A picture that is decoded and handed to the driver only when it is first drawn, so that a run
 // that draws nothing pays for none. No copy stays in memory after that.
@@ -34,8 +37,9 @@ class Texture : public RefCounted {
 
   bool isUploaded() const { return name_ != 0; }
   // Reads the file; safe on any thread. Throws `AssetError`.
-  Bitmap decode() const;
-  void upload(const Bitmap& picture);
+  Mipmaps decode() const;
+  // With no levels, makes room only.
+  void upload(const Mipmaps& levels);
 
   // Binds the texture to the active unit, uploading it first if need be, and returns its GL name.
   unsigned bind(Sampling sampling = {});
@@ -48,7 +52,6 @@ class Texture : public RefCounted {
   PixelSize size_;
   int density_ = 1;
 
-  Ref<GlContext> context_;
   unsigned name_ = 0;
   bool hasMipmaps_ = false;
   Sampling sampling_;
