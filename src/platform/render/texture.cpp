@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_thread.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -50,6 +51,14 @@ Mipmaps mipmapsOf(Bitmap picture) {
   levels.push_back(std::move(picture));
   while (levels.back().pixels.size() > 1) levels.push_back(bitmap::halved(levels.back()));
   return levels;
+}
+
+// SDL keeps each thread's last error, and frees it unasked only for threads of its own.
+Mipmaps decodeOnWorker(const Texture* texture) {
+  const struct ThreadCleanUp {
+    ~ThreadCleanUp() { SDL_TLSCleanup(); }
+  } cleanUp;
+  return texture->decode();
 }
 
 void uploadLevel(int level, PixelSize size, const Pixel* pixels) {
@@ -138,7 +147,7 @@ void uploadLoadedTextures() {
     if (texture->isUploaded()) continue;
     if (decoding.size() == PARALLEL_DECODES) uploadOldest();
     decoding.emplace_back(texture.get(),
-                          std::async(std::launch::async, &Texture::decode, texture.get()));
+                          std::async(std::launch::async, decodeOnWorker, texture.get()));
   }
   while (!decoding.empty()) uploadOldest();
 }
