@@ -93,3 +93,7 @@ struct GameObjectives {
 };
 
 extern GameObjectives gameObjectives;
+
+// The record of that kind before any level has asked for it.
+Objective defaultObjective(ObjectiveKind kind);
+void resetObjectives();

@@ -178,3 +178,6 @@ extern SearchState simSaveTable;
 extern SavedBackground gameBackground;
 extern SavedCamera cameraSaveValues;
 extern std::map<std::string, SavedProduct> listOfProductsTable;
+
+// Empties the four tables of the world: the character, the planets, the bonuses and the search.
+void resetSavedRun();
