@@ -10,13 +10,20 @@ class Bonus : public Sprite, public BonusFields {
  public:
   using Sprite::Sprite;
 
-  Ref<Sprite> bonusEffect;  // Its sparkle or glow, in the effects layer.
+  Ref<Sprite> bonusEffect;   // Its sparkle or glow, in the effects layer.
+  Color burstColor = WHITE;  // Of the flash that it leaves when taken.
+
+  bool isPart() const { return bonusKind == BonusKind::Saving || bonusKind == BonusKind::Magnet; }
+  // Neither taken nor lost.
+  bool isInWorld() const { return state > BonusState::Taken; }
 };
 
 inline Global<GroupOf<Bonus>> bonusGroup;
 
 namespace bonusClass {
 
+// Adds a hidden bonus of exactly that kind, which belongs to the planet.
+Ref<Bonus> createBonus(const Planet& planet, Point position, BonusKind kind);
 void createPlanetBonus(Planet& planet, const BonusRing& ring);
 void createPathBonus(const Planet& from, Planet& target, const std::vector<Point>& path);
 
@@ -24,6 +31,11 @@ void createPathBonus(const Planet& from, Planet& target, const std::vector<Point
 BonusKind randomBonus();
 Color randomStarColor();
 void playStarbitSound();
+
+// Fades the planet's hidden bonuses in: its ring at once, the stars of its path one by one.
+void showBonusesOf(const Planet& planet);
+// Every part of the set takes the look of the piece that is now missing.
+void refreshParts(BonusKind set);
 
 // One frame of its motion.
 void update(Bonus& bonus);
@@ -33,6 +45,8 @@ void takeBonus(Bonus& bonus);
 void hideBonus(Bonus& bonus, const Planet* blackHole = nullptr);
 // Removes it. A part that was never taken no longer counts as lying in the world.
 void destroy(Bonus& bonus);
+// Removes that planet's bonuses, and renumbers those of later planets.
+void planetDestroyed(int planetId);
 
 void saveBonusTable();
 void restoreBonusTable();

@@ -1,7 +1,10 @@
 // Planets and black holes as the menus show them.
 #pragma once
 
+#include <array>
+
 #include "platform/display/shapes.h"
+#include "platform/particles/particle_emitter.h"
 
 // A small turning planet that stands for a story level.
 class MapIcon : public Group {
@@ -10,17 +13,22 @@ class MapIcon : public Group {
 
   Ref<Shape> glow;
   Ref<Sprite> planet;
-  Ref<Group> fxGroup;
-  Ref<Sprite> object;  // The sector's object; null when the icon was made without one.
+  Ref<GroupOf<Shape>> fxGroup;  // The shimmer of a water planet; otherwise empty.
+  Ref<Sprite> object;           // The sector's object; null when the icon was made without one.
   double rot_speed = 0;
 };
 
 // The two particle emitters that swirl around a black hole. They are stopped at first.
 class BlackholeFx : public Group {
  public:
+  BlackholeFx();
+
   void start();
   void pause();
   void stop();
+
+ private:
+  std::array<Ref<ParticleEmitter>, 2> emitters_;
 };
 
 namespace planetClass {

@@ -1,6 +1,8 @@
 // Planets, suns and black holes: how they are made, shown, sent away and removed.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/audio/audio.h"
 #include "platform/display/shapes.h"
 #include "state/saved_run.h"
@@ -25,9 +27,25 @@ class Planet : public Sprite, public PlanetFields {
   Ref<Group> fxGroup;
   Ref<Group> planetObjectGroup;
 
+  // What the behaviours and skins animate inside `fxGroup`; null on planets of other kinds.
+  Ref<Sprite> digit;  // Force-out: the countdown, and the piston that throws the character off.
+  Ref<Shape> piston;
+  Ref<Shape> warningLight;  // Unbalanced.
+  Ref<Shape> dawnGlow;      // Sunrise: the glow that always pulses, and the light for a visitor.
+  Ref<Shape> dawnLight;
+  Ref<GroupOf<Shape>> skinLayers;  // Water and sun: the effect group itself.
+  double delta = 0;                // Invisible: the phase of its blinking.
+
+  // Inside `planetObjectGroup`: the object, and the flag or lit lamp that a landing brings out.
+  Ref<Sprite> objectSprite;
+  Ref<Sprite> usedObjectSprite;
+
   Point restingCentre() const { return {originalX, originalY}; }
   // A sun or a black hole between two planets. Nobody lands on one.
   bool isGravitron() const { return gravSide.has_value(); }
+
+  // The scale at which its picture has its radius.
+  double restingScale() const;
 
   // One frame of its behaviour.
   void update();
@@ -35,6 +53,13 @@ class Planet : public Sprite, public PlanetFields {
 
 inline Global<GroupOf<PlanetGlow>> glowGroup;
 inline Global<GroupOf<Planet>> planetGroup;  // In the order of play.
+
+// Visits the planets that a jump from `start` can meet: that one, any in between, and its target.
+template <class Visitor>
+void forEachPlanetOfJump(const Planet& start, Visitor visit) {
+  const int last = std::min(start.planet_id_next, planetGroup->numChildren());
+  for (int id = start.planet_id; id <= last; ++id) visit(*planetGroup->at(id));
+}
 
 // Bonuses laid in a circle around a planet.
 struct BonusRing {

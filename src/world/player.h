@@ -20,6 +20,9 @@ class Player : public Group, public PlayerFields, public Figure {
   Ref<Sprite> takeEffect;
 
   Point speed() const { return {speedX, speedY}; }
+  void setSpeed(Point speed) { speedX = speed.x, speedY = speed.y; }
+  // From the planet's centre to its own, when it stands there at that heading.
+  static Point standingOffset(const Planet& planet, double heading);
   bool isStanding() const { return collisionStart > Motion::TouchedDown; }
   bool isFlying() const {
     return collisionStart == Motion::FreeFlight || collisionStart == Motion::Steered;
@@ -50,6 +53,8 @@ enum class Restart { NewRun, Continue };
 void restartPlayer(Restart reason);
 
 void jump();
+// Takes the flight over and leads it to that planet.
+void steerTowards(int planetId);
 // A step of flight with all its tests against the planets. True when the character touched down.
 bool updatePlayer();
 // A step of flight in a straight line.

@@ -6,6 +6,10 @@
 
 namespace simClass {
 
+// The way from one point to another, scaled so that its two components add up to 1: every pull in
+// the game is weaker along the diagonals. Zero when the points coincide.
+Point pullDirection(Point from, Point to);
+
 // Adds the pull of the planets of the present jump to the character's speed.
 void applyGravityOnObject(Player& object);
 // Steers the character towards `gameValues.savingPlanet`.

@@ -1,0 +1,109 @@
+#include "world/map_icon.h"
+
+#include <cmath>
+
+#include "core/config.h"
+#include "core/support/animation.h"
+#include "platform/host/random.h"
+#include "sprites/sprite_definitions.h"
+#include "world/level_definitions.h"
+#include "world/planet_looks.h"
+
+namespace {
+
+constexpr double INNER_SWIRL_SCALE = 0.25;
+constexpr double OUTER_SWIRL_SCALE = 0.45;
+constexpr double BLACK_HOLE_ALPHA = 0.95;
+constexpr double BLACK_HOLE_TINT = 0.15;  // Of the sector's background colour.
+constexpr double BLACK_HOLE_SCALE = 2;
+
+constexpr double ICON_SPIN_SHARE = 0.5;  // Of the speed of level 1's planets.
+constexpr double ICON_GLOW_EXPOSURE = 0.5;
+constexpr double ICON_GLOW_COUNTER_SPIN = 0.666;
+
+// Looks random, yet a level's icon turns the same way wherever it is shown: the direction is the
+// parity of a late decimal of a number made from the level's.
+int spinDirection(int level) {
+  const double n = level;
+  const double scrambled =
+      std::sqrt(n) * (toRadians(3 * n) + 413423432) / (std::numbers::pi * std::cos(n)) / 91;
+  const int decimal = static_cast<int>(std::fmod(scrambled * 10000, 1) * 10);
+  return decimal % 2 == 0 ? -1 : 1;
+}
+
+double drawSpin(int level) {
+  const StepRanges& ranges = levelParams.levels[1].distanceZero;
+  const double speed = std::lerp(ranges.speed_min, ranges.speed_max, rng::uniform());
+  return ICON_SPIN_SHARE * speed * spinDirection(level) * gfxTimescale;
+}
+
+}  // namespace
+
+BlackholeFx::BlackholeFx()
+    : emitters_{insert(makeRef<ParticleEmitter>("data/black_hole_add.json")),
+                insert(makeRef<ParticleEmitter>("data/black_hole.json"))} {
+  emitters_[0]->setScale(INNER_SWIRL_SCALE);
+  emitters_[1]->setScale(OUTER_SWIRL_SCALE);
+}
+
+void BlackholeFx::start() {
+  for (const auto& emitter : emitters_) emitter->start();
+}
+
+void BlackholeFx::pause() {
+  for (const auto& emitter : emitters_) emitter->pause();
+}
+
+void BlackholeFx::stop() {
+  for (const auto& emitter : emitters_) emitter->stop();
+}
+
+namespace planetClass {
+
+Ref<MapIcon> createMapIcon(int level, bool withObject) {
+  const SkinType& skin = skinType(levelParams.getLevelPlanetSkinName(level));
+  const auto icon = makeRef<MapIcon>();
+  icon->setScale(MapIcon::radius / skin.phy_radius);
+  icon->glow = icon->insert(newLight("planet_glow"));
+  icon->glow->filter = {Filter::Kind::Exposure, ICON_GLOW_EXPOSURE};
+  icon->planet = icon->insert(sprites::newSprite(planets_SS, skin.sequence));
+  icon->fxGroup = icon->insert(makeRef<GroupOf<Shape>>());
+  if (withObject) icon->object = icon->insert(sprites::newSprite(planets_SS, skin.sequence));
+  resetMapIconGlow(*icon);
+  refreshMapIcon(*icon, level);
+  return icon;
+}
+
+void refreshMapIcon(MapIcon& icon, int level) {
+  const Sector& sector = levelParams.getLevelSector(level);
+  icon.rot_speed = drawSpin(level);
+  icon.planet->setSequence(skinType(sector.planet_skin).sequence);
+  icon.glow->fillColor = sector.obj_color;
+  support::removeChildrens(icon.fxGroup);
+  if (sector.planet_skin == PlanetSkin::Water) addWaterShimmer(*icon.fxGroup);
+
+  if (!icon.object) return;
+  icon.object->isVisible = levelParams.isLastLevelInSector(level);
+  if (icon.object->isVisible) {
+    dressAsSectorObject(*icon.object, sector.planet_object, MapIcon::radius, 1, 0);
+  }
+}
+
+void updateMapIcon(MapIcon& icon) {
+  icon.rotation += icon.rot_speed;
+  icon.glow->rotation -= ICON_GLOW_COUNTER_SPIN * icon.rot_speed;
+  updateSkin_water(*icon.fxGroup, icon.rotation, icon.rot_speed);
+}
+
+void resetMapIconGlow(MapIcon& icon) { icon.glow->setScale(GLOW_SCALE); }
+
+Ref<BlackholeFx> createBlackholeFxGroup(Sprite& sprite) {
+  const auto swirl = makeRef<BlackholeFx>();
+  swirl->setScale(sprite.xScale);
+  sprite.alpha = BLACK_HOLE_ALPHA;
+  sprite.fillColor = levelParams.getLevelBackgroundColor() * BLACK_HOLE_TINT;
+  sprite.setScale(sprite.xScale * BLACK_HOLE_SCALE);
+  return swirl;
+}
+
+}  // namespace planetClass
