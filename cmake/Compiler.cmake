@@ -24,6 +24,8 @@ if(ORBITUNE_SANITIZE)
     $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
     $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>)
   add_link_options(-fsanitize=address,undefined)
+  add_library(orbitune-sanitizer-setup OBJECT tools/sanitizers/setup.cpp)
+  link_libraries(orbitune-sanitizer-setup)
 endif()
 
 find_program(CCACHE ccache)
