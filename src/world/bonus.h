@@ -27,6 +27,9 @@ Ref<Bonus> createBonus(const Planet& planet, Point position, BonusKind kind);
 void createPlanetBonus(Planet& planet, const BonusRing& ring);
 void createPathBonus(const Planet& from, Planet& target, const std::vector<Point>& path);
 
+// How far from its planet's centre the bonus circles.
+double ringRadius(const Planet& planet, const Bonus& bonus);
+
 // A kind for a ring, from the level's or the endless mode's list.
 BonusKind randomBonus();
 Color randomStarColor();

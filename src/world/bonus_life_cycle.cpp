@@ -54,9 +54,9 @@ void followMagnet(Bonus& bonus) {
 
 void circle(Bonus& bonus) {
   const Planet& planet = *planetGroup->at(bonus.planet_id);
-  const double ringRadius = planet.radius + RING_CLEARANCE + bonus.radius / 2;
   bonus.onPlanetRotation += bonus.onPlanetDirection;
-  moveTo(bonus, planet.position() + support::headingVector(bonus.onPlanetRotation) * ringRadius);
+  moveTo(bonus, planet.position() +
+                    support::headingVector(bonus.onPlanetRotation) * ringRadius(planet, bonus));
 }
 
 void driftInto(Bonus& bonus, const Planet& blackHole) {
@@ -75,6 +75,10 @@ void releasePart(const Bonus& bonus) {
 }
 
 }  // namespace
+
+double ringRadius(const Planet& planet, const Bonus& bonus) {
+  return planet.radius + RING_CLEARANCE + bonus.radius / 2;
+}
 
 void showBonusesOf(const Planet& planet) {
   int pathStars = 0;

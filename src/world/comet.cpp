@@ -31,7 +31,6 @@ constexpr double PULSE_FRAMES = 60;
 constexpr double PULSE_QUICKENING = 0.01;
 
 constexpr double COMET_SCALE = 1.2;
-constexpr double HEAD_RADIUS = 25;
 constexpr double TAIL_RADIUS = 15;
 constexpr double TAIL_SENSOR_LAG = 35;
 constexpr double START_BEYOND_WARNING = 100;

@@ -6,6 +6,8 @@
 
 namespace comet {
 
+inline constexpr double HEAD_RADIUS = 25;
+
 // Builds the hidden comet of a run.
 void prepareComet();
 

@@ -41,6 +41,8 @@ class Planet : public Sprite, public PlanetFields {
   Ref<Sprite> usedObjectSprite;
 
   Point restingCentre() const { return {originalX, originalY}; }
+  // Where a moving planet is at that reading of `gameValues.approximateTimer`.
+  Point driftedCentre(double time) const;
   // A sun or a black hole between two planets. Nobody lands on one.
   bool isGravitron() const { return gravSide.has_value(); }
 

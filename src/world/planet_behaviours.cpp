@@ -39,10 +39,7 @@ void setUpDrift(Planet& planet) {
 }
 
 void drift(Planet& planet) {
-  const double time = gameValues.approximateTimer;
-  const Point centre =
-      planet.restingCentre() + Point{planet.amplitudeX * std::cos(time * planet.frequencyX),
-                                     planet.amplitudeY * std::sin(time * planet.frequencyY)};
+  const Point centre = planet.driftedCentre(gameValues.approximateTimer);
   for (Node* part : std::initializer_list<Node*>{&planet, planet.glow.get(), planet.fxGroup.get(),
                                                  planet.planetObjectGroup.get()}) {
     if (part) part->setPosition(centre);
@@ -243,6 +240,11 @@ void resetPlanetOfJump() {
 }
 
 }  // namespace planetClass
+
+Point Planet::driftedCentre(double time) const {
+  return restingCentre() +
+         Point{amplitudeX * std::cos(time * frequencyX), amplitudeY * std::sin(time * frequencyY)};
+}
 
 void Planet::update() {
   const planetClass::SpecialBehaviour* special = planetClass::specialBehaviourOf(*this);

@@ -23,11 +23,6 @@ constexpr int STEPS_PER_FRAME_WHILE_CAMERA_MOVES = 3;
 
 constinit ModuleState<SearchState> self;
 
-Point pull(Point point, Point centre, double mass) {
-  const double distanceSquared = support::distanceSquared(point, centre);
-  return distanceSquared > 0 ? pullDirection(point, centre) * (mass / distanceSquared) : Point{};
-}
-
 Planet& startPlanet() { return *planetGroup->at(self->simPlanetId); }
 Planet& targetPlanet() { return *planetGroup->at(startPlanet().planet_id_next); }
 
@@ -111,6 +106,11 @@ Point pullDirection(Point from, Point to) {
   const Point way = to - from;
   const double length = std::abs(way.x) + std::abs(way.y);
   return length > 0 ? way / length : Point{};
+}
+
+Point pull(Point point, Point centre, double mass) {
+  const double distanceSquared = support::distanceSquared(point, centre);
+  return distanceSquared > 0 ? pullDirection(point, centre) * (mass / distanceSquared) : Point{};
 }
 
 void applyGravityOnObject(Player& object) {

@@ -10,6 +10,9 @@ namespace simClass {
 // the game is weaker along the diagonals. Zero when the points coincide.
 Point pullDirection(Point from, Point to);
 
+// What a planet of that mass adds to a speed in one physics half-frame.
+Point pull(Point point, Point centre, double mass);
+
 // Adds the pull of the planets of the present jump to the character's speed.
 void applyGravityOnObject(Player& object);
 // Steers the character towards `gameValues.savingPlanet`.
