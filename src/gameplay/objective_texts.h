@@ -8,6 +8,9 @@
 
 namespace objectiveClass {
 
+// Of an objective that can no longer be met.
+inline constexpr Color INACTIVE_COLOR = Color::grey(0.5);
+
 // The objective's sentence and, away from the map, its progress; centred, hanging from the origin.
 Ref<Group> getObjectiveParsedString(Objective& objective, Color color = WHITE);
 
@@ -18,5 +21,9 @@ bool isObjectiveActive(const Objective& objective);
 
 Color getObjectiveColor();
 std::string getMission(int level = gameValues.levelSelected);
+
+// A time as "1:05", and one of flight as "2,34s".
+std::string minutesText(double seconds);
+std::string flightTimeText(double milliseconds);
 
 }  // namespace objectiveClass

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "platform/display/node.h"
+#include <array>
+
+#include "platform/display/shapes.h"
+#include "state/game_params.h"
 #include "state/game_values.h"
 
 // The bar that shows how far the score has come towards a level's three stars. The HUD has one,
@@ -22,6 +25,25 @@ class ProgressBar : public RefCounted {
 
   // Centres the bar on x.
   void setPosition(double x, double y);
+
+ private:
+  // A coloured tick at a star's score, with a crown that lights up.
+  struct Marker {
+    Ref<Group> group;
+    Ref<Sprite> crown;
+    double originalScale = 1;
+  };
+
+  Marker& marker(int star) { return markers_.at(static_cast<std::size_t>(star) - 1); }
+  double starScore(int star) const;
+  void addMarker(int star);
+  void playEffect(int star);
+
+  std::array<Marker, STAR_COUNT> markers_;
+  Ref<Image> progressLine_;
+  int level_ = 1;
+  int starsAchieved_ = 0;
+  bool isShown_ = false;  // Changes when a fade ends.
 };
 
 inline Global<ProgressBar> G_progressBar;
