@@ -87,8 +87,6 @@ void finishPath(const Planet& planet, const Bonus& last) {
   ++gameValues.chainDone;
   gameSupport::takeBonusScore(units, gameSupport::Streak::Chain, last);
 
-  const Objective& timed = gameObjectives[ObjectiveKind::MakeChainsInTime];
-  if (timed.isActive() && gameValues.playtime <= timed.seconds) ++gameValues.makeChainsInTime;
 }
 
 void fadeOut(const Ref<Bonus>& bonus) {
