@@ -86,7 +86,6 @@ void finishPath(const Planet& planet, const Bonus& last) {
   ++gameValues.chain;
   ++gameValues.chainDone;
   gameSupport::takeBonusScore(units, gameSupport::Streak::Chain, last);
-
 }
 
 void fadeOut(const Ref<Bonus>& bonus) {

@@ -118,7 +118,7 @@ class PartSet {
     const PartIcon& newest = part(number);
     const Point from = source.localToContent();
     placeOver(*newest.icon, from, source);
-    placeOver(*newest.bonusEffect, from, *(source.bonusEffect ? source.bonusEffect : newest.icon));
+    placeOver(*newest.bonusEffect, from, *source.bonusEffect);
     newest.glideToSlot(1, FLIGHT_TIME, [this, number] {
       if (number == PARTS_IN_SET) merge();
     });
