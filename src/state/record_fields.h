@@ -25,7 +25,7 @@ struct Field {
 template <class Member>
 Field(const char*, Member) -> Field<Member>;
 
-#define FIELD(name) Field(#name, &std::remove_cvref_t<decltype(record)>::name)
+#define FIELD(name) (Field{#name, &std::remove_cvref_t<decltype(record)>::name})
 
 // --- The profile ---
 
@@ -112,7 +112,7 @@ void listFields(const SavedPlayer& record, auto& visit) {
 }
 
 void listFields(const SavedPlanet& record, auto& visit) {
-  if (visit.IS_READING) visit(Field("path", &SavedPlanet::pathJump));  // Its older name.
+  if (visit.IS_READING) visit(Field{"path", &SavedPlanet::pathJump});  // Its older name.
   visit(FIELD(x), FIELD(y), FIELD(radius), FIELD(rot_speed), FIELD(behaviour), FIELD(skin),
         FIELD(object), FIELD(state), FIELD(isVisible), FIELD(moving), FIELD(planet_id_next),
         FIELD(distance_next), FIELD(angle_next), FIELD(gravSide), FIELD(pathJump), FIELD(visited),

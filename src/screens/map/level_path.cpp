@@ -1,6 +1,6 @@
 #include "screens/map/level_path.h"
 
-#include <ranges>
+#include <span>
 
 #include "core/support/animation.h"
 #include "world/level_definitions.h"
@@ -29,7 +29,7 @@ constexpr Color LIT_CONNECTOR = Color::grey(0.4);
 
 Ref<Line> newLine(const PathStretch& stretch, const PathStyle& style) {
   auto line = makeRef<Line>(stretch.points[0], stretch.points[1]);
-  for (const Point point : stretch.points | std::views::drop(2)) line->append(point);
+  for (const Point point : std::span(stretch.points).subspan(2)) line->append(point);
   line->strokeWidth = stretch.sector_index ? style.sectorWidth : style.connectorWidth;
   if (style.strokeImage) line->setStrokeImage(style.strokeImage);
   return line;
