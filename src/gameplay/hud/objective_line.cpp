@@ -24,6 +24,7 @@ constexpr double HIDE_TIME = 250;
 
 constexpr double PADDING = 4;
 constexpr double GEM_Y = 0.5;
+constexpr double GEM_SCALE = 0.75;
 constexpr double ICON_SCALE = 0.4;
 constexpr Color TICK_COLOR{0.5, 0.8, 0.1};
 constexpr Color CROSS_COLOR{0.85, 0.1, 0.1};
@@ -86,8 +87,8 @@ Ref<Image> newIcon(std::string_view frame, Color color) {
 ObjectiveLine::ObjectiveLine() : group(display::newGroup()) {
   group->setPosition({CONTENT_WIDTH + PARKED_OFFSET, LINE_Y});
 
-  objectiveGem_ = group->insert(sprites::newSprite(menu_SS, "icon_no"));
-  objectiveGem_->setScale(ICON_SCALE);
+  objectiveGem_ = group->insert(sprites::newSprite(menu_SS, "gem1"));
+  objectiveGem_->setScale(GEM_SCALE);
   objectiveGem_->y = GEM_Y;
 
   stateText_ = group->insert(bmf_new::newString({.scale = fontScaleSmall}));
