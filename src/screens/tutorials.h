@@ -11,6 +11,8 @@ void showIngameJumpTutorial();
 void showIngameFlyAwayTutorial();
 void showIngameTimeOutTutorial();
 void destroyIngameTutorial();
+// Ends the time-out hint, if it is up. The run goes on unless a menu holds it by now.
+void hideIngameTimeOutTutorial();
 
 // Dim the hint along with the game, and bring it back.
 void hideIngameTutorial(double alpha = 0.25);

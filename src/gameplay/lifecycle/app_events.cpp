@@ -105,8 +105,8 @@ void onResume() {
   if (isInMenu(MenuStatus::IngameMenu)) {
     sky::starry_resume();
     menu_ingame::event_pause();
-    if (G_optionsClass->isMenuShown()) G_optionsClass->toFront();
-    if (is_confirm_shown) notification::toFront();
+    if (G_optionsClass->isMenuShown() && !is_parental_shown) G_optionsClass->toFront();
+    notification::toFront();
   } else if (!isPlaying()) {
     resumeAllTransitions();
   }
