@@ -130,7 +130,6 @@ void restoreObjectiveStates(const Json& states) {
     objective.state = ObjectiveState::Idle;
     readMember(states, objective.name(), objective.state);
   }
-  gameSupport::setObjectives(/*afterLoad=*/true);
 }
 
 // The older formats hold whole records, but the level data fills in what those leave out.
@@ -223,6 +222,7 @@ void restoreSaveRecord(const Json& saved) {
   restoreLevelResults(saved);
   restoreProfile(saved);
   if (const Json* states = json::member(saved, "gameObjectives")) restoreObjectiveStates(*states);
+  gameSupport::setObjectives(/*afterLoad=*/true);
   restoreView(saved);
   restoreRun(saved, "simSaveTable");
 }
