@@ -7,9 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/shapes.h"
 #include "state/game_values.h"
 
 enum class Ownership { NotOwned = 0, Worn = 1, Owned = 2 };
+
+enum class SaleBadge { None = 0, Sale = 1, New = 2 };
+
+// The modes in which the quick store offers a row.
+enum class QuickStoreModes { None = 0, Story = 1, Infinity = 2, Both = 3 };
+
+// The `icon` of the one picture that is put together in code.
+inline constexpr char SKIP_OBJECTIVE_ICON[] = "skip_objective";
 
 // The skeleton's slots for heads and for head accessories.
 inline constexpr char PIN_HEAD[] = "head";
@@ -32,6 +41,26 @@ struct Product {
   std::optional<std::string> attachment;
   bool isAccessories = false;
 
+  // Where and how it is listed.
+  bool hidden = false;  // A hidden character item is listed once it is owned.
+  bool iosPaidHidden = false;
+  bool isSocial = false;
+  bool parentalCheck = false;
+  SaleBadge isSale = SaleBadge::None;
+  QuickStoreModes ingameStore = QuickStoreModes::None;
+  std::optional<double> height;
+  std::optional<std::string> name;       // In place of the translated one.
+  std::optional<std::string> buyButton;  // A frame of the menu sheet.
+
+  // Its picture, unless it is a character item. The catalogue file explains the fields.
+  std::string icon;
+  std::optional<std::string> iconSpriteSheet;
+  std::optional<std::string> iconOverlay;
+  std::optional<std::string> iconUpgrade;
+  std::optional<int> iconDiamonds;
+  BlendMode iconBlendMode = BlendMode::Normal;
+  double iconDeltaY = 0;
+
   // The player's state. Which of these a row has tells what kind of row it is.
   std::optional<int> bought;  // A powerup's stock.
   std::optional<int> upgrade;
@@ -41,6 +70,15 @@ struct Product {
 
   // The key without the namespace: its name in analytics and in the cloud.
   std::string_view shortId() const;
+
+  bool isHeading() const;
+  bool isCharacter() const { return state.has_value(); }
+  // The player has some of it, or has used it.
+  bool isAcquired() const;
+
+  // The picture file of a costume or an accessory. A head is the frame `attachmentFrame` instead.
+  std::optional<std::string> iconFile() const;
+  std::string attachmentFrame() const;
 };
 
 namespace iap_list {
@@ -56,6 +94,13 @@ std::vector<Product>& listOfProducts();
 Product* find(std::string_view key);
 // A row that is known to exist.
 Product& product(std::string_view key);
+
+// The rows that a tab shows now, in order.
+std::vector<Product*> listedRows(StoreTab tab);
+
+// What the row costs now: 0 for an upgrade at its last level, absent when it has no price.
+std::optional<double> getProductPrice(const Product& row);
+bool isAffordable(const Product& row);
 
 }  // namespace iap_list
 

@@ -1,0 +1,182 @@
+#include "shop/items/item_icon.h"
+
+#include <algorithm>
+
+#include "core/support/animation.h"
+#include "core/text/bmf_new.h"
+#include "core/text/localization.h"
+#include "platform/display/display.h"
+#include "shop/items/item_picture.h"
+#include "shop/megastore.h"
+#include "sprites/sprite_definitions.h"
+#include "state/game_params.h"
+
+namespace megastore {
+namespace {
+
+constexpr double BACKDROP_SCALE = 2;
+constexpr double GLOW_SCALE = 0.7;
+constexpr Color GLOW_COLOR = Color::bytes(200, 235, 255);
+constexpr double SMALL_ANIMATION_DROP = 6;
+constexpr Point SALE_POSITION{-23, -23};
+
+constexpr double UPGRADE_PICTURE_SCALE = 0.75;
+constexpr double UPGRADE_PICTURE_Y = -0.15 * BACKDROP_FRAME_SIZE;
+constexpr double MARKED_PICTURE_Y = -10;
+constexpr Point MARKER_POSITION{-17, -2};
+constexpr double MARKER_SIZE = 17;
+
+constexpr double BAR_LENGTH = 40;
+constexpr double BAR_Y = 12;
+constexpr double BAR_BACK_WIDTH = 15;
+constexpr double BAR_FRONT_WIDTH = 10;
+constexpr Color BAR_COLOR{0, 0.78, 0};
+constexpr double EMPTY_BAR_SCALE = 0.001;
+
+constexpr double BADGE_Y = 29;
+constexpr double COUNT_BADGE_STRETCH = 0.333;
+constexpr double COUNT_MAX_WIDTH = 20;
+constexpr double PRICE_BADGE_STRETCH = 0.8;
+constexpr double PRICE_MAX_WIDTH = 34;
+constexpr double SIGN_SIZE = 16;
+
+constexpr int SAMPLE_LEVEL = 7;
+
+Ref<Group> newBadge(Point position, double stretch) {
+  auto badge = display::newGroup();
+  badge->setPosition(position);
+  badge->insert(sprites::newSprite(menu_SS, "back_cloud"))->xScale = stretch;
+  return badge;
+}
+
+Ref<Line> newBarLine(double width, Color color) {
+  auto line = makeRef<Line>(Point{-BAR_LENGTH / 2, BAR_Y}, Point{BAR_LENGTH / 2, BAR_Y});
+  line->setStrokeImage("images/map_path.png");
+  line->strokeWidth = width;
+  line->fillColor = color;
+  return line;
+}
+
+}  // namespace
+
+ItemIcon::ItemIcon(const Product& product, const IconParams& params) : product_(product) {
+  setScale(params.scale);
+  addBackdrop(params.iconScale);
+  addPicture(params.iconScale);
+  if (product.iconUpgrade) addLevelBar();
+  addCountBadge({0, BADGE_Y * params.iconScale});
+  addPriceBadge({params.rowPriceX.value_or(0), BADGE_Y * params.iconScale});
+  if (product.isSale != SaleBadge::None && !product.isAcquired()) addSaleIcon(params.iconScale);
+  if (!params.rowPriceX) chooseOneBadge();
+}
+
+void ItemIcon::setCount(int count) { countText_->setText(std::to_string(count)); }
+
+void ItemIcon::setLevel(int level) {
+  setCount(level);
+  if (upgradeBar_) upgradeBar_->xScale = std::max(1.0 * level / MAX_UPGRADE_LEVEL, EMPTY_BAR_SCALE);
+}
+
+// The sign and the number are centred on the badge together.
+void ItemIcon::setPrice(std::optional<double> price) {
+  priceText_->setText(price ? numberText(*price) : getTranslation("store_notavailable_price"));
+  priceText_->x = price ? SIGN_SIZE / 2 : 0;
+  priceSign_->x = -priceText_->width() * priceText_->xScale / 2;
+  priceSign_->isVisible = price.has_value();
+}
+
+void ItemIcon::showStockOrPrice() {
+  if (!product_.bought) return;
+  setCount(*product_.bought);
+  showCount(product_.bought > 0);
+  showPrice(product_.bought == 0);
+}
+
+void ItemIcon::hideSaleIcon() {
+  if (saleIcon_) saleIcon_->isVisible = false;
+}
+
+void ItemIcon::addUpgradeMarker() {
+  if (!product_.iconUpgrade) return;
+  picture_->y = MARKED_PICTURE_Y + product_.iconDeltaY;
+  insert(support::newImageRectFromSprite(menu_SS, *product_.iconUpgrade, MARKER_SIZE, MARKER_SIZE))
+      ->setPosition(MARKER_POSITION);
+}
+
+void ItemIcon::addBackdrop(double iconScale) {
+  const auto disc = insert(sprites::newSprite(menu_SS, "icon_time_moon"));
+  disc->setScale(BACKDROP_SCALE * iconScale);
+  disc->blendMode = BlendMode::Multiply;
+
+  glow_ = insert(sprites::newSprite(planets_SS, "planet_glow"));
+  glow_->setScale(GLOW_SCALE * iconScale);
+  glow_->blendMode = BlendMode::Add;
+  glow_->fillColor = GLOW_COLOR;
+  showGlow(false);
+}
+
+void ItemIcon::addPicture(double iconScale) {
+  picture_ = insert(newItemPicture(product_));
+  picture_->setScale(iconScale * (product_.iconUpgrade ? UPGRADE_PICTURE_SCALE : 1));
+  picture_->y = product_.iconDeltaY;
+  if (product_.iconUpgrade) picture_->y += UPGRADE_PICTURE_Y;
+  if (product_.iconSpriteSheet && iconScale != 1) picture_->y += SMALL_ANIMATION_DROP * iconScale;
+}
+
+void ItemIcon::addLevelBar() {
+  insert(newBarLine(BAR_BACK_WIDTH, WHITE));
+  upgradeBar_ = insert(newBarLine(BAR_FRONT_WIDTH, BAR_COLOR));
+  upgradeBar_->xScale = EMPTY_BAR_SCALE;
+}
+
+void ItemIcon::addCountBadge(Point position) {
+  countBadge_ = insert(newBadge(position, COUNT_BADGE_STRETCH));
+  countText_ = countBadge_->insert(
+      bmf_new::newString({.scale = fontScaleSmall, .maxWidth = COUNT_MAX_WIDTH}));
+  setCount(product_.upgrade.value_or(product_.bought.value_or(0)));
+  showCount(product_.bought || product_.iconUpgrade);
+}
+
+void ItemIcon::addPriceBadge(Point position) {
+  priceBadge_ = insert(newBadge(position, PRICE_BADGE_STRETCH));
+  priceText_ = priceBadge_->insert(
+      bmf_new::newString({.scale = fontScaleSmall, .maxWidth = PRICE_MAX_WIDTH}));
+  priceSign_ = priceBadge_->insert(
+      support::newImageRectFromSprite(bonuses_SS, "diamond0000", SIGN_SIZE, SIGN_SIZE));
+  setPrice(iap_list::getProductPrice(product_));
+}
+
+void ItemIcon::addSaleIcon(double iconScale) {
+  const char* frame = product_.isSale == SaleBadge::Sale ? "sale" : "new";
+  saleIcon_ = insert(sprites::newSprite(menu_SS, frame));
+  saleIcon_->setPosition(SALE_POSITION * iconScale);
+}
+
+void ItemIcon::chooseOneBadge() {
+  showCount(false);
+  showStockOrPrice();
+  if (product_.bought == 0 && product_.key != productKey::REBORN) {
+    showPrice(false);
+    picture_->y -= 1;
+  }
+}
+
+Ref<Group> createUpgradeSampleIcon() {
+  const auto icon = makeRef<ItemIcon>(iap_list::product(productKey::MAGNET_PERCENTAGE_UPGRADE));
+  icon->showPrice(false);
+  icon->hideSaleIcon();
+  icon->showCount(true);
+  icon->setLevel(SAMPLE_LEVEL);
+  icon->addUpgradeMarker();
+  return icon;
+}
+
+Ref<Group> createRebornSampleIcon() {
+  const auto icon = makeRef<ItemIcon>(iap_list::product(productKey::REBORN));
+  icon->showPrice(true);
+  icon->showCount(false);
+  icon->hideSaleIcon();
+  return icon;
+}
+
+}  // namespace megastore

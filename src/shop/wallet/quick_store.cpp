@@ -1,0 +1,120 @@
+#include "shop/wallet/quick_store.h"
+
+#include <cmath>
+
+#include "core/support/animation.h"
+#include "core/ui/press_feedback.h"
+#include "gameplay/hud.h"
+#include "gameplay/rules.h"
+#include "gameplay/scene_fades.h"
+#include "screens/menu.h"
+#include "screens/tutorials.h"
+#include "shop/items/item_icon.h"
+#include "shop/megastore.h"
+#include "shop/purchase/purchase.h"
+#include "state/records.h"
+
+namespace megastore {
+namespace {
+
+constexpr double ORIGIN_X = 20;
+constexpr double ORIGIN_LIFT = 18;
+constexpr double ARC_RADIUS = 50;
+constexpr IconParams ICON_LOOK{.scale = 0.75, .iconScale = 0.7};
+// For one to five icons: how many degrees stay free at each end of the quarter circle.
+constexpr std::array<double, 5> ARC_MARGINS{45, 15, 4, 12, 9};
+
+constexpr double FAN_TIME = 150;
+constexpr double FAN_STAGGER = 50;
+constexpr double CLOSED_X = -50;
+constexpr double CLOSE_TIME = 200;
+
+constexpr double DIMMED_GAME_ALPHA = 0.2;
+constexpr double DIM_TIME = 250;
+
+struct State {
+  Ref<GroupOf<ItemIcon>> ingame_store;  // Null while closed.
+};
+constinit ModuleState<State> self;
+
+std::vector<Product*> offeredRows() {
+  const auto mode = isStoryMode() ? QuickStoreModes::Story : QuickStoreModes::Infinity;
+  std::vector<Product*> rows = iap_list::listedRows(StoreTab::Powerups);
+  std::erase_if(rows, [mode](const Product* row) {
+    return row->ingameStore != mode && row->ingameStore != QuickStoreModes::Both;
+  });
+  return rows;
+}
+
+// From the right, anticlockwise; `index` counts from 0.
+Point arcPosition(std::size_t index, std::size_t count) {
+  const double margin = count <= ARC_MARGINS.size() ? ARC_MARGINS[count - 1] : 0;
+  const double share = count > 1 ? static_cast<double>(index) / static_cast<double>(count - 1) : 0;
+  const double angle = toRadians(std::lerp(margin, 90 - margin, share));
+  return Point{std::cos(angle), -std::sin(angle)} * ARC_RADIUS;
+}
+
+bool takesPresses(const TouchEvent& /*event*/) {
+  return menu::isMenuActive() && (isPlaying() || isInMenu(MenuStatus::IngameMenu));
+}
+
+void onIconPressed(Product& row) {
+  if (row.key == productKey::SKIP_OBJECTIVE && gameSupport::allObjectivesCompleted()) return;
+  const bool fromGame = isPlaying();
+  gameSupport::pauseGame();
+  menu::startMenuListeners();
+  menu::menu_set_inactive();
+  setScreen(MenuStatus::IngameMenu);
+  gameSupport::showHideGame(DIMMED_GAME_ALPHA, DIM_TIME);
+  tutorials::hideIngameTutorial();
+  hide_ingame_store();
+  IAP_product_pressed_event(row, fromGame);
+}
+
+Ref<ItemIcon> newQuickIcon(Product& row) {
+  auto icon = makeRef<ItemIcon>(row, ICON_LOOK);
+  icon->alpha = 0;
+  support::makePressable(icon, {.name = "quick." + std::string(row.shortId()),
+                                .isEnabled = takesPresses,
+                                .onRelease = [&row] { onIconPressed(row); }});
+  return icon;
+}
+
+}  // namespace
+
+void show_ingame_store() {
+  if (self->ingame_store) return;
+  const std::vector<Product*> rows = offeredRows();
+  rows.empty() ? menu::menu_set_active() : menu::menu_set_inactive();
+
+  self->ingame_store = makeRef<GroupOf<ItemIcon>>();
+  self->ingame_store->setPosition({ORIGIN_X, CONTENT_HEIGHT - ORIGIN_LIFT});
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    const Point place = arcPosition(index, rows.size());
+    const bool isLast = index + 1 == rows.size();
+    support::animate(self->ingame_store->insert(newQuickIcon(*rows[index])),
+                     {.x = place.x,
+                      .y = place.y,
+                      .alpha = 1,
+                      .time = FAN_TIME,
+                      .delay = FAN_STAGGER * static_cast<double>(index + 1),
+                      .easing = easing::inOutQuad,
+                      .onComplete = isLast ? menu::menu_set_active : Action()});
+  }
+}
+
+// The icons' tweens are left to run out: the last of them opens the menu input lock.
+void hide_ingame_store() {
+  const Ref<Group> store = std::exchange(self->ingame_store, nullptr);
+  support::animate(store, {.x = CLOSED_X,
+                           .time = CLOSE_TIME,
+                           .easing = easing::inOutQuad,
+                           .onComplete = [store] { store->removeSelf(); }});
+}
+
+void refreshQuickStore() {
+  if (!self->ingame_store) return;
+  self->ingame_store->forEach([](ItemIcon& icon) { icon.showStockOrPrice(); });
+}
+
+}  // namespace megastore
