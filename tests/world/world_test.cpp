@@ -142,8 +142,93 @@ TEST_F(WorldTest, AnUnbalancedPlanetIsSlowAndFastInTurn) {
   }
 }
 
+TEST_F(WorldTest, AMovingPlanetTakesItsGlowAndItsFlagAlong) {
+  const auto planet = addPlanet({.object = PlanetObject::FlagPole, .moving = true});
+  gameValues.approximateTimer = 2;
+  planet->update();
+  EXPECT_DOUBLE_EQ(planet->x, planet->amplitudeX * std::cos(2 * planet->frequencyX));
+  EXPECT_DOUBLE_EQ(planet->y, planet->amplitudeY * std::sin(2 * planet->frequencyY));
+  EXPECT_EQ(support::distance(planet->glow->position(), planet->position()), 0);
+  EXPECT_EQ(support::distance(planet->planetObjectGroup->position(), planet->position()), 0);
+}
+
+TEST_F(WorldTest, ASunrisePlanetLightsUpForItsVisitorAndDimsAfterwards) {
+  const auto planet = addPlanet({.behaviour = Behaviour::Sunrise, .skin = PlanetSkin::Sunrise});
+  planetClass::show(*planet);
+  player->isOnPlanet = planet->planet_id;
+  planet->update();
+  EXPECT_DOUBLE_EQ(planet->dawnLight->alpha, 0.08);
+  player->isOnPlanet = 0;
+  planet->update();
+  EXPECT_DOUBLE_EQ(planet->dawnLight->alpha, 0.08 * 0.95);
+}
+
+TEST_F(WorldTest, AnInvisiblePlanetStaysFaintEvenWhileItIsRevealed) {
+  const auto planet = addPlanet({.behaviour = Behaviour::Invisible, .skin = PlanetSkin::Invisible});
+  planetClass::show(*planet);
+  std::vector<double> alphas;
+  for (int frame = 0; frame < 150; ++frame) {
+    gameValues.approximateTimer += 1.0 / 30;
+    planet->update();
+    step();
+    alphas.push_back(planet->alpha);
+  }
+  EXPECT_NEAR(std::ranges::min(alphas), 0.05, 0.001);
+  EXPECT_NEAR(std::ranges::max(alphas), 0.25, 0.001);
+}
+
+TEST_F(WorldTest, ABlackHoleDrawsInFreeStarsButNotRings) {
+  const auto planet = addPlanet({.centre = {0, 150}, .ring = BonusRing{1}});
+  const auto star = bonusClass::createBonus(*planet, {110, 0}, BonusKind::Star);
+  planetClass::show(*addPlanet(
+      {.behaviour = Behaviour::BlackHole, .skin = PlanetSkin::BlackHole, .gravSide = 1}));
+  bonusGroup->forEach([](Bonus& bonus) { bonus.state = BonusState::Collectable; });
+  int frames = 0;
+  for (; frames < 100 && star->isInWorld(); ++frames) bonusGroup->forEach(bonusClass::update);
+  EXPECT_EQ(frames, 64);  // Ten units at 0.005 more in each frame, and one frame to notice.
+  EXPECT_TRUE(bonusGroup->at(1)->isInWorld());
+}
+
+TEST_F(WorldTest, PartsComeAtHalfTheirChanceAndNeverMoreThanASet) {
+  Level& level = levelParams.levels[1];
+  level.saving_pct = 2;  // Certain from the second roll on, though not right after a part.
+  level.magnet_pct = 0;
+  gameValues.saving = 1;
+  addPlanet()->angle = 0;
+  std::string partsInWorld;
+  for (int hop = 0; hop < 6; ++hop) {
+    generator::generatePlanetStory(generator::Parts::Allowed);
+    partsInWorld += std::to_string(gameValues.savingIngame);
+  }
+  EXPECT_EQ(partsInWorld, "011222");
+}
+
+TEST_F(WorldTest, AnEndlessRunOpensCalmlyAndGrowsLargePlanetsOnlyLate) {
+  levelParams.infinity.gravitron_pct = 1;
+  gameParams.secondPlanetPct = 0;
+  addPlanet()->angle = 0;
+  for (int hop = 0; hop < 4; ++hop) generator::generatePlanetInfinity(generator::Parts::Forbidden);
+  EXPECT_EQ(planetGroup->numChildren(), 6);
+  EXPECT_TRUE(planetGroup->at(5)->isGravitron());
+
+  levelParams.infinity.gravitron_pct = 0;
+  levelParams.infinity.distanceZero = levelParams.infinity.distanceMax = {4, 4, 30, 50, 200, 200};
+  const auto largestAt = [](double distance) {
+    gameValues.distance = distance;
+    double largest = 0;
+    for (int hop = 0; hop < 300; ++hop) {
+      generator::generatePlanetInfinity(generator::Parts::Forbidden);
+      largest = std::max(largest, planetGroup->at(planetGroup->numChildren())->radius);
+      planetClass::destroy(*planetGroup->at(1));
+    }
+    return largest;
+  };
+  EXPECT_LE(largestAt(60), 50);
+  EXPECT_NEAR(largestAt(61), 65, 5);
+}
+
 TEST_F(WorldTest, ALongChainOfPlanetsLeavesNothingBehind) {
-  gameValues.levelSelected = 73;
+  gameValues.levelSelected = levelParams.levels.size() - 1;
   const int nodesBefore = display::liveNodeCount();
   addPlanet()->angle = 0;
   for (int hop = 0; hop < 300; ++hop) {
