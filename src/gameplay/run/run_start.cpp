@@ -46,7 +46,8 @@ void resetRunValues() {
   GameValues& v = gameValues;
   v.frame = true;
   v.partGenerated = false;
-  v.approximateTimer = v.scoreToAdd = v.diamondsToAdd = v.distance = v.longJump = 0;
+  v.diamonds += std::exchange(v.diamondsToAdd, 0);  // A reward may still be on its way.
+  v.approximateTimer = v.scoreToAdd = v.distance = v.longJump = 0;
   v.flyingTime = INITIAL_FLYING_TIME;
   v.timer = gameParams.timerMax;
   v.timerAdd = gameParams.timerAdd;

@@ -68,17 +68,16 @@ void Scroller::drag(const TouchEvent& event) {
   if (list_->y > LIST_TOP_MARGIN || bottomGap() > LIST_BOTTOM_MARGIN) velocity_ *= OVERDRAG_FACTOR;
 }
 
+// A fast return also slows down when its next step would throw the list past the margin.
 void Scroller::pullBack() {
-  if (list_->y > LIST_TOP_MARGIN) {
+  if (const double excess = list_->y - LIST_TOP_MARGIN; excess > 0) {
     velocity_ -= PULL;
-    if (list_->y < NEAR_EDGE && velocity_ < REST_VELOCITY) {
-      velocity_ = (LIST_TOP_MARGIN - list_->y) * PULL_SHARE;
-    }
-  } else if (bottomGap() > LIST_BOTTOM_MARGIN) {
+    const bool isNear = list_->y < NEAR_EDGE || -velocity_ > excess;
+    if (isNear && velocity_ < REST_VELOCITY) velocity_ = -excess * PULL_SHARE;
+  } else if (const double shortfall = bottomGap() - LIST_BOTTOM_MARGIN; shortfall > 0) {
     velocity_ += PULL;
-    if (bottomGap() < NEAR_EDGE && velocity_ > REST_VELOCITY) {
-      velocity_ = (bottomGap() - LIST_BOTTOM_MARGIN) * PULL_SHARE;
-    }
+    const bool isNear = bottomGap() < NEAR_EDGE || velocity_ > shortfall;
+    if (isNear && velocity_ > REST_VELOCITY) velocity_ = shortfall * PULL_SHARE;
   }
 }
 
