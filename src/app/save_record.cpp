@@ -6,8 +6,8 @@
 #include "core/log.h"
 #include "core/save/save_files.h"
 #include "gameplay/game.h"
-#include "gameplay/lifecycle/setup.h"
 #include "gameplay/rules.h"
+#include "gameplay/run/run.h"
 #include "shop/iap_list.h"
 #include "state/record_codec.h"
 #include "world/bonus.h"
@@ -169,7 +169,7 @@ void dressHomePlanet() {
 
 void dropRun() {
   resetSavedRun();
-  if (game::wasSavedDuringRun() || isInMenu(MenuStatus::IngameFullStore)) {
+  if (game::isRunUnderWay() || isInMenu(MenuStatus::IngameFullStore)) {
     setScreen(MenuStatus::MainMenu);
   }
 }

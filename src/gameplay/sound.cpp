@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/config.h"
+#include "gameplay/run/run.h"
 #include "platform/host/random.h"
 #include "platform/motion/timer.h"
 #include "state/game_values.h"
@@ -47,7 +48,7 @@ void stopLongSound() {
 
 void startTuneOfScreen() {
   audio::Sound tune = sounds.menuMusic;
-  if (isPlaying() || isInMenu(MenuStatus::IngameMenu) || isInMenu(MenuStatus::Tutorial)) {
+  if (game::isRunUnderWay()) {
     if (gameValues.musicID == MusicId::HurryUp) {
       tune = sounds.hurryUpMusic;
     } else {

@@ -9,6 +9,7 @@
 #include "gameplay/items.h"
 #include "gameplay/lifecycle/setup.h"
 #include "gameplay/rules.h"
+#include "gameplay/run/run.h"
 #include "gameplay/scene_fades.h"
 #include "gameplay/sound.h"
 #include "gameplay/view/sky.h"
@@ -34,7 +35,7 @@ struct State {
 constinit ModuleState<State> self;
 
 void onStartupTasksDone() {
-  if (self->saveLoaded && wasSavedDuringRun()) {
+  if (self->saveLoaded && isRunUnderWay()) {
     gameSupport::nebulaColorReset(gameValues.levelSelected);
     menu_ingame::restoreSave();
     G_startup->fadeoutSplash();

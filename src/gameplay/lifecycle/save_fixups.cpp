@@ -68,8 +68,4 @@ void applySaveFixups() {
   }
 }
 
-bool wasSavedDuringRun() {
-  return isPlaying() || isInMenu(MenuStatus::IngameMenu) || isInMenu(MenuStatus::Tutorial);
-}
-
 }  // namespace game

@@ -11,7 +11,4 @@ void initGameAfterLoadState();
 void applySaveFixups();
 void initNetworkServices();
 
-// Whether the screen state, as it was loaded, is that of a run under way.
-bool wasSavedDuringRun();
-
 }  // namespace game

@@ -231,7 +231,7 @@ void countBonusForObjectives(const Bonus& bonus) {
     breakCleanHops(Kind::HopsWithoutSpecificBonus, gameValues.hopsWithoutSpecificBonusHelper,
                    bonus);
   }
-  if (bonus.bonusKind != BonusKind::Saving && bonus.bonusKind != BonusKind::Magnet) {
+  if (!bonus.isPart()) {
     breakCleanHops(Kind::HopsWithoutBonus, gameValues.hopsWithoutBonusHelper, bonus);
   }
 }

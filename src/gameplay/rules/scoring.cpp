@@ -145,9 +145,9 @@ void takeSavingStar(const Bonus& part) {
 void activateSavingStar() {
   cancelBigIconMagnetization(BonusKind::Saving);
   gameValues.saving = SAVING_IN_USE;
-  if (player->collisionStart != Motion::FreeFlight) return;
-  gameValues.savingPlanet = planetGroup->at(player->wasOnPlanet)->planet_id_next;
-  player->collisionStart = Motion::Steered;
+  if (player->collisionStart == Motion::FreeFlight) {
+    playerClass::steerTowards(player->currentPlanet().planet_id_next);
+  }
 }
 
 // The score, the hops, the play time and the streaks are all objectives' counters.

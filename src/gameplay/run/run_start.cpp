@@ -140,6 +140,10 @@ void revealAuras() {
 
 }  // namespace
 
+bool isRunUnderWay() {
+  return isPlaying() || isInMenu(MenuStatus::IngameMenu) || isInMenu(MenuStatus::Tutorial);
+}
+
 bool isGameActive() { return self->gameActive; }
 
 void setGameActive() {
