@@ -1,0 +1,98 @@
+#include "monkey/session.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "drive/game/orbitune.h"
+#include "drive/screen_reader.h"
+#include "gameplay/game.h"
+#include "screens/menu.h"
+#include "world/level_definitions.h"
+
+namespace monkey {
+namespace {
+
+constexpr std::array<PixelSize, 3> SCREENS{{{640, 1136}, {640, 960}, {768, 1024}}};
+constexpr std::int64_t FIRST_EPOCH = 1'700'000'000;
+constexpr int LONGEST_START_FRAMES = 600;
+constexpr int MOST_GRANTED_DIAMONDS = 20'000;
+constexpr std::size_t LOG_LINES = 60;
+
+std::string describeScreen() {
+  return fmt::format(
+      "{}{}{}", isPlaying() ? "play" : toText(gameValues.menuStatus.value_or(MenuStatus::Playing)),
+      menu::isMenuActive() ? "" : ", locked", is_confirm_shown ? ", alert" : "");
+}
+
+}  // namespace
+
+// Eight seeds in a row cover both platforms and both editions, new and advanced.
+Session::Session(std::uint64_t seed, const std::string& dataDir)
+    : dice_(seed),
+      options_{.platform = seed % 2 == 0 ? host::Platform::Android : host::Platform::Ios,
+               .isPaid = seed / 2 % 2 == 0,
+               .size = SCREENS[seed % SCREENS.size()],
+               .dataDir = dataDir,
+               .seed = seed,
+               .startEpoch = FIRST_EPOCH} {
+  launch();
+  if (seed / 4 % 2 == 1) grantProgress();
+  soundness_.emplace();
+}
+
+void Session::launch() {
+  driver_.emplace(options_, drive::orbitune());
+  for (int frame = 0; !game::isStartupFinished(); ++frame) {
+    if (frame == LONGEST_START_FRAMES) fail("the start-up never finished");
+    driver_->frames(1);
+  }
+}
+
+void Session::grantProgress() {
+  game::resetProfile(roll(2, levelParams.levels.size()));
+  gameValues.diamonds = roll(0, MOST_GRANTED_DIAMONDS);
+  restart();
+}
+
+void Session::restart() {
+  note("restart");
+  driver_->engine().quit();
+  stepsOfEarlierLaunches_ = steps();
+  options_.startEpoch = host::epochSeconds() + 1;
+  options_.seed = dice_();
+  driver_.reset();
+  launch();
+}
+
+void Session::run(const std::string& line) {
+  note(line);
+  driver_->execute(line);
+  host::takeOutputs();
+  if (driver_->engine().hasQuit()) restart();
+  if (const std::optional<std::string> complaint = soundness_->check()) fail(*complaint);
+}
+
+void Session::wait(int frames) { run(fmt::format("frames {}", frames)); }
+
+void Session::note(const std::string& line) {
+  log_.push_back(fmt::format("{:>7}  {:<32} {}", steps(), describeScreen(), line));
+  if (log_.size() > LOG_LINES) log_.pop_front();
+}
+
+void Session::fail(const std::string& what) {
+  std::string controls;
+  for (const drive::ScreenItem& control : drive::readScreen().controls)
+    controls += " " + control.label;
+  throw Failure(fmt::format("{}\n{}\nscreen: {}\ncontrols:{}", what, fmt::join(log_, "\n"),
+                            describeScreen(), controls));
+}
+
+int Session::roll(int low, int high) {
+  return low + static_cast<int>(dice_() % static_cast<std::uint64_t>(high - low + 1));
+}
+
+std::int64_t Session::steps() const { return stepsOfEarlierLaunches_ + host::frameNumber(); }
+
+}  // namespace monkey
