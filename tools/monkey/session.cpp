@@ -76,7 +76,9 @@ void Session::run(const std::string& line) {
 
 void Session::wait(int frames) { run(fmt::format("frames {}", frames)); }
 
+// The search for a way out may take hundreds of tries, which would push the cause out of the log.
 void Session::note(const std::string& line) {
+  if (isLogPaused) return;
   log_.push_back(fmt::format("{:>7}  {:<32} {}", steps(), describeScreen(), line));
   if (log_.size() > LOG_LINES) log_.pop_front();
 }

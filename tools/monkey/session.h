@@ -21,6 +21,8 @@ class Failure : public std::runtime_error {
 
 class Session {
  public:
+  bool isLogPaused = false;
+
   // The seed also picks the platform, the edition, the screen and how far the profile has come.
   Session(std::uint64_t seed, const std::string& dataDir);
 

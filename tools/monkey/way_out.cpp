@@ -15,6 +15,7 @@ namespace monkey {
 namespace {
 
 constexpr int MOST_TRIES = 200;
+constexpr int LOGGED_TRIES = 8;
 constexpr int FRAMES_PER_TRY = 25;
 constexpr double LONGEST_DRAG = 150;
 constexpr Point BESIDE_THE_FAN{5, 380};
@@ -85,7 +86,11 @@ void checkScreenIsClear(Session& session) {
 void findWayToJump(Session& session) {
   liftFingers(session);
   for (int tries = 0; tries < MOST_TRIES; ++tries) {
-    if (takesAJump(session)) return checkScreenIsClear(session);
+    session.isLogPaused = tries > LOGGED_TRIES;
+    if (takesAJump(session)) {
+      session.isLogPaused = false;
+      return checkScreenIsClear(session);
+    }
     tryAWayOn(session);
     session.wait(FRAMES_PER_TRY);
   }
