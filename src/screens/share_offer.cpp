@@ -24,6 +24,8 @@ constexpr double BUTTON_SLIDE_TIME = 150;
 constexpr double BUTTON_REMOVAL_DELAY = 251;
 constexpr double CLOUD_OVERLAP = 18;  // Of the cloud with the row of buttons.
 constexpr double CLOUD_TEXT_WIDTH = 100;
+constexpr double DIAMOND_SCALE = 0.65;
+constexpr double DIAMOND_GAP = 11;
 constexpr double PULSE_PAUSE = 2000;
 constexpr double PULSE_TIME = 150;
 
@@ -61,7 +63,8 @@ Ref<Group> newRewardCloud() {
   hang(*amount, {5, invitation->contentBounds().yMax - 3});
 
   const auto diamond = cloud->insert(sprites::newAnimation(bonuses_SS, "diamond"));
-  hang(*diamond, {amount->contentBounds().xMin - 5, amount->y + 1});
+  diamond->setScale(DIAMOND_SCALE);
+  hang(*diamond, {amount->contentBounds().xMin - DIAMOND_GAP, amount->y + 1});
   return cloud;
 }
 

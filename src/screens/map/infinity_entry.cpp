@@ -18,6 +18,7 @@ constexpr double BUTTON_DEGREES_PER_FRAME = 1;
 constexpr double TITLE_WIDTH = 46.9;
 constexpr double TITLE_HEIGHT = 21.35;
 constexpr double COMING_SOON_SCALE = 1.25 * fontScaleBig;
+constexpr double CAPTION_WIDTH = 180;
 constexpr double MOVE_TIME = 1000;
 constexpr double REVEAL_TIME = 500;
 
@@ -30,6 +31,7 @@ Ref<Image> newLight(std::string_view frame) {
 Ref<GlyphString> newCaption(std::string textId, double scale) {
   return bmf_new::newString({.textId = std::move(textId),
                              .scale = scale,
+                             .maxWidth = CAPTION_WIDTH,
                              .retranslation = bmf_new::Retranslation::Static});
 }
 

@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/global_settings.h"
 #include "core/support/animation.h"
 #include "core/support/geometry.h"
-#include "core/text/bmf_new.h"
+#include "core/text/bmf.h"
 #include "gameplay/objective_texts.h"
 #include "gameplay/scene_fades.h"
 #include "platform/display/display.h"
@@ -26,6 +27,8 @@ constexpr std::array<CrownPlace, STAR_COUNT> CROWN_PLACES{
 constexpr double CROWN_SCALE = 0.45;
 constexpr int CLOUD_SHAPES = 3;
 constexpr double CLOUD_SCALE = 0.8;
+constexpr double TITLE_DISC_SIZE = 58;
+constexpr Color TITLE_DISC{0.2, 0.22, 0.42, 0.85};
 constexpr Color SILHOUETTE = Color::grey(0.01);
 constexpr double PULSE_GROWTH = 0.2;
 
@@ -43,8 +46,7 @@ Ref<Sprite> newCloud() {
 LevelPlanet::LevelPlanet(int level) : level(level) {
   icon = insert(planetClass::createMapIcon(level, levelParams.isLastLevelInSector(level)));
   addCrowns();
-  levelTitle_ = insert(bmf_new::newString(
-      {.text = objectiveClass::getMission(level), .font = font_numbers, .scale = fontScaleNormal}));
+  addTitle();
 
   button = insert(display::newCircle({}, MapIcon::radius));
   button->isVisible = false;
@@ -93,6 +95,16 @@ void LevelPlanet::addCrowns() {
     gameSupport::setStarColor(*crown, index + 1);
     crowns_[index] = crown;
   }
+}
+
+// The number stands on a dark disc, or it would be lost on a bright planet.
+void LevelPlanet::addTitle() {
+  levelTitle_ = insert(display::newGroup());
+  const auto disc = levelTitle_->insert(
+      support::newImageRectFromSprite(menu_SS, "icon_time_moon", TITLE_DISC_SIZE, TITLE_DISC_SIZE));
+  disc->fillColor = TITLE_DISC;
+  levelTitle_->insert(bmf::newString(font_numbers, objectiveClass::getMission(level)))
+      ->setScale(fontScaleNormal);
 }
 
 void LevelPlanet::setLook(Color tint, bool isLabelled) {

@@ -24,9 +24,10 @@ class LevelPlanet : public Group {
 
  private:
   void addCrowns();
+  void addTitle();
   void setLook(Color tint, bool isLabelled);
 
   Ref<Group> stars_;
   std::array<Ref<Sprite>, STAR_COUNT> crowns_;
-  Ref<Node> levelTitle_;
+  Ref<Group> levelTitle_;
 };

@@ -12,7 +12,9 @@
 namespace {
 
 constexpr double PAUSE_BOX_Y = -35;
-constexpr double BLACK_HOLE_Y = 94;
+constexpr double BLACK_HOLE_Y = 88;
+constexpr double HALO_SIZE = 132;
+constexpr Color HALO_COLOR{0.75, 0.5, 1};
 constexpr double TABLE_Y = BLACK_HOLE_Y + 70;
 constexpr double SIDE_X = 85;
 constexpr double HOPS_ICON_Y = -10;
@@ -40,11 +42,20 @@ void reloadBoards(bool force) {
   timer::performWithDelay(2 * RELOAD_INTERVAL, second);
 }
 
+// Without it the hole would be dark on a dark box.
+void addHalo(Group& blackHole) {
+  const auto halo = blackHole.insert(
+      support::newImageRectFromSprite(planets_SS, "grav_black_hole", HALO_SIZE, HALO_SIZE));
+  halo->blendMode = BlendMode::Add;
+  halo->fillColor = HALO_COLOR;
+}
+
 }  // namespace
 
 InfinityPanel::InfinityPanel() {
   blackHole_ = mainGroup_->insert(makeRef<SpinningBlackHole>());
   blackHole_->y = BLACK_HOLE_Y;
+  addHalo(*blackHole_);
   table_ = mainGroup_->insert(makeRef<LeaderboardTable>());
   table_->y = TABLE_Y;
 
@@ -54,8 +65,7 @@ InfinityPanel::InfinityPanel() {
   resultHighscoreGroup_ = addGroup(*resultGroup_, {-SIDE_X, 0});
 
   addButtonRows();
-  addLabel(*groupFront_, TITLE_Y,
-           {.textId = "game_level_infinity_name", .font = font2, .scale = fontScaleBig});
+  addTitle({.textId = "game_level_infinity_name", .scale = fontScaleBig});
 }
 
 void InfinityPanel::show(bool newBest) {

@@ -49,7 +49,8 @@ std::vector<LeaderboardRow> localLeaderboardRows() {
 std::vector<LeaderboardRow> leaderboardRows(const gamecenter::Board& board) {
   const int first = firstRank(board);
   std::vector<LeaderboardRow> rows;
-  for (int index = 0; index < LEADERBOARD_ROWS; ++index)
+  for (int index = 0; index < LEADERBOARD_ROWS; ++index) {
     rows.push_back(rowAt(board, first + index));
+  }
   return rows;
 }

@@ -26,6 +26,8 @@ constexpr double ROW_HEIGHT = 17;
 constexpr double LEFT_EDGE = -120;
 constexpr double RIGHT_EDGE = 112;
 constexpr double NAME_GAP = 10;
+constexpr double TABLE_WIDTH = 246;
+constexpr Color STRIPE = Color::grey(0, 0.3);
 
 // Names come from outside, so they are drawn as plain text in the system's font.
 Ref<Text> newCell(std::string_view text, double anchorX) {
@@ -66,6 +68,7 @@ bool fillFromBoard(const Ref<Group>& list, const gamecenter::Board* board) {
 }  // namespace
 
 LeaderboardTable::LeaderboardTable() {
+  addStripes();
   addTouchArea();
   localList_ = insert(display::newGroup());
   serviceGroup_ = insert(display::newGroup());
@@ -87,10 +90,20 @@ bool LeaderboardTable::updateFriendHighscores() {
   return fillFromBoard(friends_.list, gamecenter::getFriendHighscoresInfinity());
 }
 
+// Every other row is shaded, to lead the eye from a name to its score.
+void LeaderboardTable::addStripes() {
+  for (int row = 0; row < LEADERBOARD_ROWS; row += 2) {
+    const auto stripe = insert(
+        support::newImageRectFromSprite(menu_SS, "line_background2x", TABLE_WIDTH, ROW_HEIGHT));
+    stripe->fillColor = STRIPE;
+    stripe->y = FIRST_ROW_Y + ROW_HEIGHT * row;
+  }
+}
+
 // A tap on a list of the game service's opens that service's own screen.
 void LeaderboardTable::addTouchArea() {
   const Point centre{0, FIRST_ROW_Y + ROW_HEIGHT * (LEADERBOARD_ROWS - 1) / 2};
-  const auto area = insert(display::newRect(centre, -2 * LEFT_EDGE, ROW_HEIGHT * LEADERBOARD_ROWS));
+  const auto area = insert(display::newRect(centre, TABLE_WIDTH, ROW_HEIGHT * LEADERBOARD_ROWS));
   area->controlName = "board";
   area->isVisible = false;
   area->isHitTestable = true;

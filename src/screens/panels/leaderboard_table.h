@@ -22,6 +22,7 @@ class LeaderboardTable : public Group {
     Ref<Group> list;
   };
 
+  void addStripes();
   void addTouchArea();
   Tab addTab(LeaderboardFilter filter, std::string name, std::string textId, double x);
   bool refreshServiceLists();

@@ -18,6 +18,7 @@ constexpr double LINE_WIDTH = 226;  // Leaves room in the box for an icon before
 constexpr double CROWN_SCALE = 0.3;
 constexpr double ICON_GAP = 2;
 constexpr double CHECK_SCALE = 0.5;
+constexpr double CHECK_GAP = 4;
 constexpr Color MISSED{1, 0, 0};
 
 double passMark() { return levelParams.selected().star_scores.front(); }
@@ -51,7 +52,7 @@ void addCheck(Group& line, bool isMet) {
   check->setScale(CHECK_SCALE);
   check->fillColor = isMet ? WHITE : MISSED;
   check->anchorX = 1;
-  check->setPosition(start - Point{ICON_GAP, 0});
+  check->setPosition(start - Point{CHECK_GAP, 0});
 }
 
 }  // namespace

@@ -14,17 +14,17 @@
 namespace {
 
 constexpr double PAUSE_BOX_Y = -44;
-constexpr double TITLE_GAP = 6;
-constexpr double STARS_Y = 68;
-constexpr double PLANET_Y = 116;
+constexpr double STARS_Y = 62;
+constexpr double PLANET_Y = 114;
 constexpr double PLANET_SCALE = 1.2;
-constexpr double STRIP_Y = 205;
-constexpr double STRIP_WIDTH = 274;
-constexpr double STRIP_HEIGHT = 84;
-constexpr double HEADING_Y = 177;
-constexpr double GOALS_Y = 198;
-constexpr double SCORE_Y = 202;
-constexpr double BAR_Y = 216;
+constexpr double STRIP_Y = 204;
+constexpr double STRIP_WIDTH = 258;
+constexpr double STRIP_HEIGHT = 76;
+constexpr double HEADING_Y = 180;
+constexpr double GOALS_Y = 203;
+constexpr double SCORE_LABEL_Y = 189;
+constexpr double SCORE_Y = 216;
+constexpr double BAR_Y = 256;  // Where the buttons will take its place.
 constexpr double BAR_SCALE = 1.25;
 
 struct DimCrown {
@@ -35,7 +35,8 @@ struct DimCrown {
 // Outermost first, so that each lies over its outer neighbour.
 constexpr std::array<DimCrown, 5> DIM_CROWNS{
     {{-92, 0.75}, {92, 0.75}, {-50, 0.95}, {50, 0.95}, {0, 1.15}}};
-constexpr Color DIM_CROWN_TINT = Color::grey(0.3);
+constexpr Color DIM_CROWN_TINT{0.5, 0.45, 0.8};
+constexpr double FAILED_PLANET_ALPHA = 0.3;  // The verdict is written across it.
 
 constexpr double COUNT_TIME_PER_STAR = 1000;
 constexpr double STAR_BONUS_DELAY = 300;
@@ -45,13 +46,6 @@ constexpr double NO_STAR_HEAD_START = 500;
 constexpr double SHORTEST_WAIT = 10;
 
 const LevelResult& bestResult() { return levelValues[gameValues.levelSelected]; }
-
-Ref<GlyphString> newTitleText(std::string text) {
-  auto title =
-      bmf_new::newString({.text = std::move(text), .font = font2, .scale = fontScaleMedium});
-  title->anchorX = 0;
-  return title;
-}
 
 }  // namespace
 
@@ -75,8 +69,7 @@ LevelPanel::LevelPanel() {
              .color = ButtonColor::Green},
             mapCallback);
 
-  titleGroup_ = addGroup(*groupFront_, {0, TITLE_Y});
-  titleGroup_->anchorChildren = true;
+  title_ = addTitle({.scale = fontScaleMedium});
   stars_ = groupFront_->insert(makeRef<StarRow>());
   stars_->y = STARS_Y;
 }
@@ -106,14 +99,14 @@ void LevelPanel::addFailureBanner() {
 
 void LevelPanel::addScoreCounter() {
   resultGroup_ = addGroup(*mainGroup_);
-  addLabel(*resultGroup_, HEADING_Y, {.textId = "result_your_score", .scale = fontScaleNormal});
+  addLabel(*resultGroup_, SCORE_LABEL_Y, {.textId = "result_your_score", .scale = fontScaleNormal});
   resultScoreText_ = addScoreText(*resultGroup_, SCORE_Y);
 
   const auto barHolder = addGroup(*resultGroup_, {0, BAR_Y});
   barHolder->setScale(BAR_SCALE);
   resultStarsBar_ = makeRef<ProgressBar>();
+  resultStarsBar_->setPosition(0, 0);  // It measures itself, so this comes before it is scaled.
   barHolder->insert(resultStarsBar_->group);
-  resultStarsBar_->setPosition(0, 0);
 }
 
 // --- The views ---
@@ -136,6 +129,7 @@ void LevelPanel::showFailure() {
   goals_->showVerdict();
   setShown(stars_, false);
   setShown(failureGroup_, true);
+  planet_->alpha = FAILED_PLANET_ALPHA;
   enterResults();
   finishResult(mapRetryRow_);
 }
@@ -162,6 +156,7 @@ void LevelPanel::showSuccess(int prevStars) {
 void LevelPanel::fill(int starsLit) {
   stopCounting();
   planetClass::refreshMapIcon(*planet_, gameValues.levelSelected);
+  planet_->alpha = 1;
   updateTitle();
   starsLit_ = starsLit;
   stars_->setLit(starsLit);
@@ -174,15 +169,9 @@ void LevelPanel::fill(int starsLit) {
 }
 
 void LevelPanel::updateTitle() {
-  support::removeChildrens(titleGroup_);
-  const auto number = newTitleText(
-      formatText("%s %s -  ", {getTranslation("objective_level"), objectiveClass::getMission()}));
-  const auto sector = newTitleText(levelParams.getLevelName());
-  sector->x = number->contentWidth() + TITLE_GAP;
-
-  titleGroup_->insert(number);
-  titleGroup_->insert(sector);
-  titleGroup_->setScale(std::min(1.0, TITLE_WIDTH / titleGroup_->width()));
+  title_->setText(
+      formatText("%s %s - %s", {getTranslation("objective_level"), objectiveClass::getMission(),
+                                levelParams.getLevelName()}));
 }
 
 void LevelPanel::enterFrame() { planetClass::updateMapIcon(*planet_); }

@@ -43,7 +43,7 @@ class LevelPanel : public Panel {
   void stopCounting();
 
   Ref<MapIcon> planet_;
-  Ref<Group> titleGroup_;
+  Ref<GlyphString> title_;
   Ref<StarRow> stars_;
   Ref<Node> objectivesText_;
   Ref<LevelGoals> goals_;

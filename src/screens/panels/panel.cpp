@@ -19,10 +19,13 @@ constexpr double BODY_PARKED_Y = -100;
 constexpr double FRONT_PARKED_Y = -150;
 constexpr double QUICK_SLIDE_TIME = 280;
 
+constexpr double TITLE_Y = 14;
+constexpr double TEXT_WIDTH = 250;
+
 constexpr double DRAWER_OVERHANG = 48;
 constexpr double DRAWER_RISE = 128;
-constexpr double DRAWER_LABEL_Y = 42;
-constexpr double DRAWER_SCORE_Y = 76;
+constexpr double DRAWER_LABEL_Y = 48;
+constexpr double DRAWER_SCORE_Y = 80;
 
 // A row pairs a round button with a wide one.
 constexpr double ROW_Y = 281;
@@ -175,7 +178,8 @@ void Panel::addButton(Group& row, ButtonParams params, const Action& callback) {
   params.textOffset = BUTTON_TEXT_OFFSET;
   params.menuCheck = true;
   params.eventOnRelease = [this, &callback] {
-    isShown_&& callback ? callback() : menu::menu_set_active();
+    if (isShown_ && callback) return callback();
+    menu::menu_set_active();
   };
   newButton(std::move(params));
 }
@@ -215,6 +219,11 @@ void Panel::finishResult(const Ref<Group>& row) {
 }
 
 // --- Parts ---
+
+Ref<GlyphString> Panel::addTitle(bmf_new::StringParams params) {
+  params.font = font2;
+  return addLabel(*groupFront_, TITLE_Y, std::move(params));
+}
 
 Ref<Group> Panel::addGroup(Group& parent, Point position) {
   auto group = parent.insert(display::newGroup());

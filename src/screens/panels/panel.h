@@ -22,9 +22,6 @@ class Panel : public RefCounted {
 
  protected:
   static constexpr double FADE_TIME = 350;
-  static constexpr double TITLE_Y = 20;
-  static constexpr double TITLE_WIDTH = 300;
-  static constexpr double TEXT_WIDTH = 250;
 
   Panel();
 
@@ -48,6 +45,8 @@ class Panel : public RefCounted {
   // Offers the row's buttons, and tells the results screen that the presentation is over.
   void finishResult(const Ref<Group>& row);
 
+  // Stands on the clouds, above the box.
+  Ref<GlyphString> addTitle(bmf_new::StringParams params);
   static Ref<Group> addGroup(Group& parent, Point position = {});
   // A text that follows the language.
   static Ref<GlyphString> addLabel(Group& parent, double y, bmf_new::StringParams params);
