@@ -51,20 +51,14 @@ void playRun(drive::Driver& driver, const Trials& trials, int number) {
 
   const Level& level = levelParams.selected();
   const Objective& objective = gameObjectives[level.objective];
-  double progress = 0;
-  drive::Autopilot pilot(driver, {.errorMs = trials.errorMs, .seed = ~seed});
-  pilot.playUntil([&] {
-    progress = std::max(progress, objective.toGo.value_or(0));
-    return false;
-  });
+  drive::Autopilot(driver, {.errorMs = trials.errorMs, .seed = ~seed}).play();
   if (!drive::reachResults(driver)) throw std::runtime_error("the run did not end");
 
   const auto stars = std::ranges::count_if(
       level.star_scores, [](double needed) { return gameValues.score >= needed; });
-  fmt::print("{} {} {} {} {} {} {:.0f} {} {} {:.0f} {}\n", trials.level, level.sector_index,
+  fmt::print("{} {} {} {} {} {} {:.0f} {} {} {}\n", trials.level, level.sector_index,
              objective.name(), trials.errorMs, number, objective.isMet() ? stars : 0,
-             gameValues.playtime, gameValues.score, gameValues.hops, progress,
-             toText(gameValues.deathCause));
+             gameValues.playtime, gameValues.score, gameValues.hops, toText(gameValues.deathCause));
   static_cast<void>(std::fflush(stdout));  // Whole lines, for trials that share a pipe.
 }
 
@@ -75,7 +69,7 @@ int main(int argc, char** argv) try {
   host::LaunchOptions options{.isPaid = false, .seed = 1, .startEpoch = START_EPOCH};
   CLI::App flags(
       "Plays a level by autopilot. Each line: level, sector, objective, error, seed, stars (0: not "
-      "passed), seconds, score, hops, best progress of the objective, cause of death.");
+      "passed), seconds, score, hops, cause of death.");
   flags.add_option("level", trials.level)->required()->check(CLI::PositiveNumber);
   flags.add_option("--error", trials.errorMs, "The deviation of the taps' timing, in ms")
       ->check(CLI::Range(0, 1000));

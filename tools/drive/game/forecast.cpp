@@ -95,9 +95,9 @@ Forecast::Forecast(std::optional<CometTrack> comet)
 }
 
 Flight Forecast::jumpAfter(int wait) const {
-  Flight flight;
-  fly(flight, wait);
-  collect(flight, wait);
+  Flight flight{.wait = wait};
+  fly(flight);
+  collect(flight);
   return flight;
 }
 
@@ -132,7 +132,8 @@ bool Forecast::meetsComet(Point point, int frame) const {
 
 // Gravity and the planets have every other frame, the screen's edge those between. The forecast
 // stops where the game starts to steer, as the end is certain from there.
-void Forecast::fly(Flight& flight, int wait) const {
+void Forecast::fly(Flight& flight) const {
+  const int wait = flight.wait;
   const double heading = launchHeading(start_, wait);
   Point point = centreAt(start_, wait) + Player::standingOffset(start_, heading);
   Point speed = support::headingVector(heading) * player->jumpForce;
@@ -161,11 +162,11 @@ void Forecast::fly(Flight& flight, int wait) const {
   }
 }
 
-void Forecast::collect(Flight& flight, int wait) const {
+void Forecast::collect(Flight& flight) const {
   for (const auto& [bonus, metStanding] : prizes_) {
-    bool isMet = metStanding && *metStanding <= wait;
+    bool isMet = metStanding && *metStanding <= flight.wait;
     if (flight.ending == Ending::Landed) {
-      int frame = wait;
+      int frame = flight.wait;
       isMet = isMet || std::ranges::any_of(flight.path, [&frame, prize = bonus](Point point) {
                 return touches(point, *prize, ++frame);
               });

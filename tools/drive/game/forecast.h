@@ -17,6 +17,7 @@ struct CometTrack {
 struct Flight {
   enum class Ending { Landed, FlewAway, Burnt, Swallowed };
 
+  int wait = 0;  // The frames before the tap.
   Ending ending = Ending::FlewAway;
   const Planet* planet = nullptr;  // The one that ended it.
   std::vector<Point> path;         // One point for each frame.
@@ -43,8 +44,8 @@ class Forecast {
   std::optional<int> frameMetStanding(const Bonus& bonus) const;
   bool isInView(Point point) const;
   bool meetsComet(Point point, int frame) const;
-  void fly(Flight& flight, int wait) const;
-  void collect(Flight& flight, int wait) const;
+  void fly(Flight& flight) const;
+  void collect(Flight& flight) const;
 
   const Planet& start_;
   const Planet& target_;

@@ -29,7 +29,6 @@ void tapBesideEverything(Driver& driver) {
 // The controls that lead towards the level from the present screen, the best first.
 std::vector<std::string> controlsTowards(int level) {
   const bool isSelected = isStoryMode() && gameValues.levelSelected == level;
-  if (is_confirm_shown) return {"no", "close", "ok"};
   if (isInMenu(MenuStatus::MainMenu)) return {"play"};
   if (isInMenu(MenuStatus::DeadMenu)) return {"next", isSelected ? "retry" : "map"};
   return {isSelected ? "play" : "close", fmt::format("level.{}", level)};
@@ -39,7 +38,8 @@ std::vector<std::string> controlsTowards(int level) {
 
 bool enterLevel(Driver& driver, int level) {
   const auto pressOn = [&] {
-    if (!menu::isMenuActive() && !is_confirm_shown) return;
+    if (driver.press("native.1")) return;  // The game asks for a rating: not now.
+    if (!menu::isMenuActive()) return;
     for (const std::string& name : controlsTowards(level)) {
       if (driver.press(name)) return;
     }

@@ -1,7 +1,9 @@
 #include "drive/game/wishes.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/support/geometry.h"
 #include "drive/game/errands.h"
 #include "world/level_definitions.h"
 #include "world/player.h"
@@ -16,6 +18,8 @@ constexpr double SPOILT = -100;
 constexpr double AT_ANY_COST = 1000;
 constexpr double RESCUE = -20;  // Using the saving star up.
 constexpr double HASTE = 3;
+constexpr double WIDEST_BEND = 70;       // Degrees between one jump and the next.
+constexpr double LEAST_RING_RISK = 0.5;  // However good the landing, a ring is better avoided.
 
 Wishes wishesForScore() {
   Wishes wishes;
@@ -85,6 +89,13 @@ void wishForObjective(Wishes& wishes, const Objective& objective) {
   if (objective.seconds && objective.kind != Playtime) wishes.waitingFrame *= HASTE;
 }
 
+template <class Visitor>
+void forEachOnRing(const Planet& planet, Visitor visit) {
+  bonusGroup->forEach([&](const Bonus& bonus) {
+    if (bonus.onPlanet && bonus.planet_id == planet.planet_id && bonus.isInWorld()) visit(bonus);
+  });
+}
+
 bool isShunned(const Bonus& bonus, const Wishes& wishes) {
   return std::ranges::count(wishes.shunned, bonus.bonusKind) > 0;
 }
@@ -102,6 +113,26 @@ double worthOfStreaks(const Flight& flight, const Wishes& wishes) {
          (target.pathBonuses == taken(target, false) ? wishes.chain : 0);
 }
 
+// The chance that the ring of the planet landed on runs out before the character can leave. The
+// jump after this one is not in view yet, but it leads roughly onwards.
+double chanceOfUnwantedCleanup(const Flight& flight) {
+  const Planet& planet = *flight.planet;
+  const double landing = support::angle(planet.position(), flight.path.back());
+  const auto turnTo = [&](double heading) {
+    return support::normalizeAngle(std::copysign(1, planet.rot_speed) * (heading - landing), 180);
+  };
+  const double frames = flight.wait + static_cast<double>(flight.path.size());
+  double turnToLast = 0;
+  forEachOnRing(planet, [&](const Bonus& bonus) {
+    if (std::ranges::count(flight.bonuses, &bonus) > 0) return;
+    const double gap = turnTo(bonus.onPlanetRotation + bonus.onPlanetDirection * frames);
+    turnToLast = std::max(turnToLast, gap / (1 - bonus.onPlanetDirection / planet.rot_speed));
+  });
+  const double onwards = support::angle(player->currentPlanet().position(), planet.position());
+  const double shortfall = turnTo(onwards) - turnToLast;
+  return std::lerp(LEAST_RING_RISK, 1, std::clamp(0.5 + shortfall / (2 * WIDEST_BEND), 0.0, 1.0));
+}
+
 // Arriving there, with the ring that standing there will bring in.
 double worthOfLanding(const Flight& flight, const Wishes& wishes) {
   const Planet& start = player->currentPlanet();
@@ -110,10 +141,11 @@ double worthOfLanding(const Flight& flight, const Wishes& wishes) {
 
   double worth = planet.planet_id == start.planet_id_next ? STEP_FORWARD : wishes.middlePlanet;
   if (wishes.isSought(planet)) worth += WANTED;
-  if (planet.planetBonuses) worth += wishes.cleanup;
+  if (planet.planetBonuses) {
+    worth += wishes.cleanup * (wishes.cleanup < 0 ? chanceOfUnwantedCleanup(flight) : 1);
+  }
   bool isSpoilt = false;
-  bonusGroup->forEach([&](const Bonus& bonus) {
-    if (!bonus.onPlanet || bonus.planet_id != planet.planet_id || !bonus.isInWorld()) return;
+  forEachOnRing(planet, [&](const Bonus& bonus) {
     if (std::ranges::count(flight.bonuses, &bonus) == 0) worth += wishes.of(bonus.bonusKind);
     isSpoilt = isSpoilt || isShunned(bonus, wishes);
   });
