@@ -51,5 +51,7 @@ namespace in_app_purchase_popup {
 
 // Answers the open popup, if there is one, with No.
 void hideNotificationForced();
+// From its opening until its answer acts.
+bool isShown();
 
 }  // namespace in_app_purchase_popup

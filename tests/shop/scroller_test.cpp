@@ -43,4 +43,12 @@ TEST_F(ScrollerTest, AFingerThatSlidesInFromAButtonMovesTheListOnlyFromThereOn) 
   EXPECT_EQ(list->y, -510);
 }
 
+TEST_F(ScrollerTest, AllTheMovesOfOneFrameAddUp) {
+  start(-500, 2000);
+  scroller.onTouch({.phase = Phase::Began, .y = 300});
+  for (const double y : {296, 292, 288}) scroller.onTouch({.phase = Phase::Moved, .y = y});
+  scroller.onFrame();
+  EXPECT_EQ(list->y, -512);
+}
+
 }  // namespace

@@ -105,7 +105,8 @@ void onResume() {
   if (isAndroid) followGameServiceSignIn();
   if (isInMenu(MenuStatus::IngameMenu)) {
     sky::starry_resume();
-    menu_ingame::event_pause();
+    // A run that waits for an answer in the quick store needs no pause menu on top of that.
+    if (!in_app_purchase_popup::isShown()) menu_ingame::event_pause();
     if (G_optionsClass->isMenuShown() && !is_parental_shown) G_optionsClass->toFront();
     notification::toFront();
   } else if (!isPlaying()) {

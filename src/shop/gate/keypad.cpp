@@ -16,12 +16,13 @@ constexpr int CONFIRM = 1000;
 constexpr int LARGEST_NUMBER = 999999;
 constexpr int LAYOUT[][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {BACK, 0, CONFIRM}};
 
-constexpr double DISPLAY_Y = -118;
-constexpr Point FIRST_KEY{-66, -70};
+constexpr double DISPLAY_Y = -114;
+constexpr Point FIELD_SIZE{172, 36};
+constexpr Point FIRST_KEY{-66, -62};
 constexpr Point KEY_SPACING{66, 55};
 
 constexpr double DISC_RADIUS = 20;
-constexpr Color DISC_COLOR = Color::grey(0.35);
+constexpr Color DISC_COLOR{0.3, 0.33, 0.7};
 constexpr double GLOW_SIZE = 60;
 constexpr Color RESTING_GLOW = Color::grey(0.25);
 constexpr double CONFIRM_ICON_SCALE = 0.8;
@@ -86,6 +87,11 @@ class Keypad::Key : public Group {
 
 Keypad::Keypad(std::function<void(int number)> onConfirm) : onConfirm_(std::move(onConfirm)) {
   insert(support::newModalBox());
+  const auto field = insert(
+      support::newImageRectFromSprite(menu_SS, "line_background2x", FIELD_SIZE.x, FIELD_SIZE.y));
+  field->y = DISPLAY_Y;
+  field->fillColor = DISC_COLOR;
+  field->blendMode = BlendMode::Multiply;
   display_ = insert(bmf::newString(font_numbers, ""));
   display_->setScale(fontScaleBigScore);
   display_->y = DISPLAY_Y;

@@ -19,13 +19,17 @@ namespace {
 constexpr int SMALLEST_FACTOR = 3;
 constexpr int LARGEST_FACTOR = 9;
 
+// Darker than other shades, because the question is written straight onto it.
+constexpr Color SHADE{0.05, 0.05, 0.13};
+constexpr Color QUESTION_COLOR = Color::bytes(255, 222, 115);
+
 constexpr double TITLE_Y = 44;
 constexpr double INTRO_Y = 84;
 constexpr double QUESTION_Y = 132;
 constexpr double WRONG_Y = 220;
 constexpr double WRONG_RISE = 120;
 constexpr double TEXT_WIDTH = 296;
-constexpr double KEYPAD_LIFT = 142;
+constexpr double KEYPAD_LIFT = 156;
 constexpr double SUNK_HEIGHTS = 1.5;
 
 constexpr double TEXT_FADE_TIME = 700;
@@ -61,7 +65,10 @@ void addDialog() {
   self->dialog = self->page->insert(display::newGroup());
   addLine({.textId = "parental_check_label", .scale = fontScaleBig}, TITLE_Y);
   addLine({.textId = "parental_check_introtext_line1", .scale = fontScaleNormal}, INTRO_Y);
-  addLine({.text = fmt::format("{} x {} = ?", first, second), .scale = fontScaleBig}, QUESTION_Y);
+  addLine({.text = fmt::format("{} x {} = ?", first, second),
+           .scale = fontScaleBig,
+           .color = QUESTION_COLOR},
+          QUESTION_Y);
   self->wrongAnswer = addLine({.textId = "parental_check_wrong_answer", .scale = fontScaleBig},
                               WRONG_Y + WRONG_RISE);
   self->wrongAnswer->alpha = self->dialog->alpha = 0;
@@ -123,7 +130,7 @@ void showParentalCheckPage(Action onSuccess, Action onClose) {
   self->onSuccess = std::move(onSuccess);
   self->onClose = std::move(onClose);
   self->page = display::newGroup();
-  self->page->insert(support::newModalShade());
+  self->page->insert(support::newModalShade(SHADE));
   addKeypad();
   addDialog();
 }

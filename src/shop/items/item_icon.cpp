@@ -15,6 +15,7 @@ namespace megastore {
 namespace {
 
 constexpr double BACKDROP_SCALE = 2;
+constexpr double MEDALLION_SIZE = 68;
 constexpr double GLOW_SCALE = 0.7;
 constexpr Color GLOW_COLOR = Color::bytes(200, 235, 255);
 constexpr double SMALL_ANIMATION_DROP = 6;
@@ -23,29 +24,32 @@ constexpr Point SALE_POSITION{-23, -23};
 constexpr double UPGRADE_PICTURE_SCALE = 0.75;
 constexpr double UPGRADE_PICTURE_Y = -0.15 * BACKDROP_FRAME_SIZE;
 constexpr double MARKED_PICTURE_Y = -10;
-constexpr Point MARKER_POSITION{-17, -2};
+constexpr Point MARKER_POSITION{-19, -3};
 constexpr double MARKER_SIZE = 17;
 
 constexpr double BAR_LENGTH = 40;
 constexpr double BAR_Y = 12;
 constexpr double BAR_BACK_WIDTH = 15;
 constexpr double BAR_FRONT_WIDTH = 10;
+constexpr Point GAUGE_SIZE{46, 12};
+constexpr Color BAR_BACK_COLOR{0.1, 0.1, 0.3};
 constexpr Color BAR_COLOR{0, 0.78, 0};
 constexpr double EMPTY_BAR_SCALE = 0.001;
 
 constexpr double BADGE_Y = 29;
-constexpr double COUNT_BADGE_STRETCH = 0.333;
+constexpr double BADGE_HEIGHT = 18;
+constexpr double COUNT_BADGE_WIDTH = 28;
 constexpr double COUNT_MAX_WIDTH = 20;
-constexpr double PRICE_BADGE_STRETCH = 0.8;
-constexpr double PRICE_MAX_WIDTH = 34;
+constexpr double PRICE_BADGE_WIDTH = 56;
+constexpr double PRICE_MAX_WIDTH = 32;
 constexpr double SIGN_SIZE = 16;
 
 constexpr int SAMPLE_LEVEL = 7;
 
-Ref<Group> newBadge(Point position, double stretch) {
+Ref<Group> newBadge(Point position, const char* plate, double width) {
   auto badge = display::newGroup();
   badge->setPosition(position);
-  badge->insert(sprites::newSprite(menu_SS, "back_cloud"))->xScale = stretch;
+  badge->insert(display::newImageRect(plate, width, BADGE_HEIGHT));
   return badge;
 }
 
@@ -107,6 +111,8 @@ void ItemIcon::addBackdrop(double iconScale) {
   const auto disc = insert(sprites::newSprite(menu_SS, "icon_time_moon"));
   disc->setScale(BACKDROP_SCALE * iconScale);
   disc->blendMode = BlendMode::Multiply;
+  insert(display::newImageRect("images/item_medallion.png", MEDALLION_SIZE, MEDALLION_SIZE))
+      ->setScale(iconScale);
 
   glow_ = insert(sprites::newSprite(planets_SS, "planet_glow"));
   glow_->setScale(GLOW_SCALE * iconScale);
@@ -124,13 +130,14 @@ void ItemIcon::addPicture(double iconScale) {
 }
 
 void ItemIcon::addLevelBar() {
-  insert(newBarLine(BAR_BACK_WIDTH, WHITE));
+  insert(newBarLine(BAR_BACK_WIDTH, BAR_BACK_COLOR));
   upgradeBar_ = insert(newBarLine(BAR_FRONT_WIDTH, BAR_COLOR));
   upgradeBar_->xScale = EMPTY_BAR_SCALE;
+  insert(display::newImageRect("images/item_gauge.png", GAUGE_SIZE.x, GAUGE_SIZE.y))->y = BAR_Y;
 }
 
 void ItemIcon::addCountBadge(Point position) {
-  countBadge_ = insert(newBadge(position, COUNT_BADGE_STRETCH));
+  countBadge_ = insert(newBadge(position, "images/item_count.png", COUNT_BADGE_WIDTH));
   countText_ = countBadge_->insert(
       bmf_new::newString({.scale = fontScaleSmall, .maxWidth = COUNT_MAX_WIDTH}));
   setCount(product_.upgrade.value_or(product_.bought.value_or(0)));
@@ -138,7 +145,7 @@ void ItemIcon::addCountBadge(Point position) {
 }
 
 void ItemIcon::addPriceBadge(Point position) {
-  priceBadge_ = insert(newBadge(position, PRICE_BADGE_STRETCH));
+  priceBadge_ = insert(newBadge(position, "images/item_price.png", PRICE_BADGE_WIDTH));
   priceText_ = priceBadge_->insert(
       bmf_new::newString({.scale = fontScaleSmall, .maxWidth = PRICE_MAX_WIDTH}));
   priceSign_ = priceBadge_->insert(

@@ -13,7 +13,7 @@ struct IconParams {
   double iconScale = 1;  // Of the picture and its backdrop alone.
 };
 
-// How an item looks wherever it is shown: its picture on a dark disc, with badges for its stock or
+// How an item looks wherever it is shown: its picture on a medallion, with badges for its stock or
 // level, its price and a sale.
 class ItemIcon : public Group {
  public:

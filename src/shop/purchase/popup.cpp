@@ -15,12 +15,13 @@
 namespace in_app_purchase_popup {
 namespace {
 
-constexpr double BOX_LIFT = 112;  // Of its centre; its lower edge stays off the screen.
+constexpr double BOX_LIFT = 112;    // Of its centre; its lower edge stays off the screen.
+constexpr double NOTICE_LIFT = 50;  // The notice needs no room for Yes and No.
 constexpr double SUNK_HEIGHTS = 1.5;
 constexpr double SLIDE_TIME = 250;
 
 // From the centre of the box.
-constexpr Point ICON_POSITION{-96, -100};
+constexpr Point ICON_POSITION{-96, -98};
 constexpr Point NAME_POSITION{-54, -118};
 constexpr Point DESCRIPTION_POSITION{-54, -102};
 constexpr Point CLOSE_POSITION{114, -120};
@@ -43,8 +44,7 @@ struct State {
 };
 constinit ModuleState<State> self;
 
-double shownY() { return CONTENT_HEIGHT - BOX_LIFT; }
-double sunkY() { return shownY() + SUNK_HEIGHTS * CONTENT_HEIGHT; }
+double sunkY() { return CONTENT_HEIGHT - BOX_LIFT + SUNK_HEIGHTS * CONTENT_HEIGHT; }
 
 void removePopup() {
   if (!self->popup) return;
@@ -53,7 +53,9 @@ void removePopup() {
   is_confirm_shown = false;
 }
 
+// The lock may be open, if the parental gate led here: nothing is pressed until the answer acts.
 void hideNotification(bool isYes) {
+  menu::menu_set_inactive();
   support::remove(std::exchange(self->buttons, nullptr));
   support::letTouchesPass(self->shade);
   support::animate(self->box, {.y = sunkY(),
@@ -128,14 +130,14 @@ void addButtons(Question question) {
   }
 }
 
-void slideIn() {
+void slideIn(double lift) {
   self->popup->alpha = 0;
   self->box->setPosition({CONTENT_WIDTH / 2, sunkY()});
   support::animate(self->popup, {.alpha = 1, .time = SLIDE_TIME});
-  support::animate(
-      self->box, {.y = shownY(), .time = SLIDE_TIME, .easing = easing::inOutQuad, .onComplete = [] {
-                    is_confirm_shown = true;
-                  }});
+  support::animate(self->box, {.y = CONTENT_HEIGHT - lift,
+                               .time = SLIDE_TIME,
+                               .easing = easing::inOutQuad,
+                               .onComplete = [] { is_confirm_shown = true; }});
 }
 
 }  // namespace
@@ -151,13 +153,13 @@ void showAlert(const Product& row, Question question, std::function<void(bool is
   addHeader(row, question);
   addQuestion(getQuestionText(row, question));
   addButtons(question);
-  slideIn();
+  slideIn(question == Question::NotEnoughDiamonds ? NOTICE_LIFT : BOX_LIFT);
 }
 
 void hideNotificationForced() {
-  if (!self->buttons) return;
-  menu::menu_set_inactive();
-  hideNotification(false);
+  if (self->buttons) hideNotification(false);
 }
+
+bool isShown() { return self->popup != nullptr; }
 
 }  // namespace in_app_purchase_popup

@@ -2,6 +2,7 @@
 
 #include "core/support/animation.h"
 #include "gameplay/items.h"
+#include "platform/display/display.h"
 #include "platform/host/host.h"
 #include "state/records.h"
 
@@ -13,6 +14,9 @@ constexpr double START_Y = 85;
 constexpr double SHOWN_Y = -42;
 constexpr double GONE_Y = 100;
 
+constexpr Point DAIS_SIZE{190, 70};
+constexpr double DAIS_Y = 7;
+
 constexpr double SLIDE_TIME = 150;
 constexpr double SINK_DELAY = 50;
 constexpr double FIRST_IDLE_TIME = 500;
@@ -22,11 +26,12 @@ constexpr double IDLE_INTERVAL = 1000;
 
 CharacterPreview::CharacterPreview()
     : figure_(playerClass::createSpineRepresentation(1)), nextIdleTime_(FIRST_IDLE_TIME) {
+  insert(display::newImageRect("images/store_dais.png", DAIS_SIZE.x, DAIS_SIZE.y))->y = DAIS_Y;
   insert(figure_.skeleton);
   setPosition({CONTENT_WIDTH / 2, CONTENT_HEIGHT + START_Y});
   alpha = 0;
-  controlName = "preview";
-  setTouchListener([this](const TouchEvent& event) {
+  figure_.skeleton->controlName = "preview";
+  figure_.skeleton->setTouchListener([this](const TouchEvent& event) {
     randomIdleAnim(event.time);
     return true;
   });

@@ -122,8 +122,13 @@ void createBackButton() {
                    {.scale = CLOSE_SCALE, .alpha = 1, .time = BEAT, .delay = BEAT});
 }
 
-// Back to front: the lists slide away beneath the bands at the bottom and at the top.
+// Back to front: the clouds' sparkles fall behind the lists, where they hide no word, and the lists
+// slide away beneath the band at the bottom and the awning at the top.
 void buildFullStore() {
+  objectiveClass::cloudsToFront();
+  objectiveClass::showClouds();
+  objectiveClass::slideinFullClouds();
+
   self->panel = makeRef<StorePanel>();
   menu::showBottomMenuBackground();
   menu::bottomMenuToFront();
@@ -133,9 +138,6 @@ void buildFullStore() {
   self->preview = makeRef<CharacterPreview>();
   self->preview->show();
 
-  objectiveClass::cloudsToFront();
-  objectiveClass::showClouds();
-  objectiveClass::slideinFullClouds();
   self->panel->show();
   updateValidProductButtons();
 }

@@ -33,6 +33,7 @@ void Scroller::setList(Ref<Node> list, double height) {
 
 void Scroller::onFrame() {
   list_->y += velocity_;
+  draggedThisFrame_ = 0;
   velocity_ *= FRICTION;
   if (!isDragging_ || host::now() - lastTouchTime_ > TOUCH_HOLD_TIME) pullBack();
   if (std::abs(velocity_) < REST_VELOCITY) velocity_ = 0;
@@ -60,11 +61,13 @@ void Scroller::onTouch(const TouchEvent& event) {
 
 double Scroller::bottomGap() const { return CONTENT_HEIGHT - list_->y - height_; }
 
-// A finger that has slid here from a button has no last position yet.
+// A finger that has slid here from a button has no last position yet. A mouse reports many moves
+// in one frame, and all of them count.
 void Scroller::drag(const TouchEvent& event) {
   events::setFocus(event.target);
   isDragging_ = true;
-  velocity_ = event.y - lastY_.value_or(event.y);
+  draggedThisFrame_ += event.y - lastY_.value_or(event.y);
+  velocity_ = draggedThisFrame_;
   if (list_->y > LIST_TOP_MARGIN || bottomGap() > LIST_BOTTOM_MARGIN) velocity_ *= OVERDRAG_FACTOR;
 }
 

@@ -30,6 +30,7 @@ class Scroller {
   Ref<Node> list_;
   double height_ = 0;
   double velocity_ = 0;  // Units per frame.
+  double draggedThisFrame_ = 0;
   std::optional<double> lastY_;
   double lastTouchTime_ = 0;
   bool isDragging_ = false;

@@ -3,6 +3,7 @@
 #include "core/support/animation.h"
 #include "core/text/bmf_new.h"
 #include "core/ui/press_feedback.h"
+#include "platform/display/display.h"
 #include "screens/menu.h"
 #include "shop/items/item_texts.h"
 #include "shop/parental_check.h"
@@ -21,14 +22,36 @@ constexpr double HEADING_HEIGHT = 35;
 constexpr double ROW_GAP = 5;
 constexpr Color ROW_SHADE = Color::grey(0.7);
 
-constexpr double PICTURE_X = 38;
+constexpr double HEADING_WIDTH = 185;
+constexpr Color HEADING_COLOR = Color::bytes(255, 222, 115);
+constexpr Point FLOURISH_SIZE{40, 14};
+constexpr double FLOURISH_DISTANCE = 27;
+
+constexpr double PICTURE_X = 39;
 constexpr double TEXT_X = 79;
 constexpr double TEXT_WIDTH = 140;
 constexpr double BUTTON_X = 248;
 constexpr double TITLE_SHARE = 0.3;  // Of the row's height, from its top.
 constexpr double DESCRIPTION_DROP = 30;
+constexpr Color DESCRIPTION_COLOR = Color::bytes(190, 190, 230);
 
 constexpr double DISABLED_ALPHA = 0.5;
+
+Ref<Group> newHeading(const Product& product) {
+  auto heading = display::newGroup();
+  const auto title = heading->insert(bmf_new::newString({.text = nameOf(product),
+                                                         .scale = fontScoreTableBig,
+                                                         .maxWidth = HEADING_WIDTH,
+                                                         .color = HEADING_COLOR,
+                                                         .blendMode = BlendMode::Normal}));
+  for (const double side : {-1, 1}) {
+    const auto flourish = heading->insert(
+        display::newImageRect("images/store_flourish.png", FLOURISH_SIZE.x, FLOURISH_SIZE.y));
+    flourish->x = side * (title->width() * title->xScale / 2 + FLOURISH_DISTANCE);
+    flourish->xScale = side;
+  }
+  return heading;
+}
 
 void onRowPressed(Product& product) {
   const Action purchase = [&product] { IAP_product_pressed_event(product); };
@@ -78,8 +101,10 @@ void StoreRow::addTexts(double height) {
   title->anchorX = 0;
   title->setPosition({TEXT_X, (TITLE_SHARE - 0.5) * height});
 
-  const auto description = insert(bmf_new::newParsedString(
-      {.text = descriptionOf(product_), .scale = fontScaleSmall, .maxWidth = TEXT_WIDTH}));
+  const auto description = insert(bmf_new::newParsedString({.text = descriptionOf(product_),
+                                                            .scale = fontScaleSmall,
+                                                            .maxWidth = TEXT_WIDTH,
+                                                            .color = DESCRIPTION_COLOR}));
   description->setPosition({TEXT_X, title->y + DESCRIPTION_DROP - description->height() / 2});
 }
 
@@ -125,9 +150,7 @@ StoreList::StoreList(StoreTab tab) {
         product->height.value_or(product->isHeading() ? HEADING_HEIGHT : ROW_HEIGHT);
     const double middle = length_ + height / 2;
     if (product->isHeading()) {
-      insert(bmf_new::newString(
-                 {.text = nameOf(*product), .scale = fontScoreTableBig, .maxWidth = ROW_WIDTH}))
-          ->y = middle;
+      insert(newHeading(*product))->y = middle;
     } else {
       rows_.push_back(insert(makeRef<StoreRow>(*product, height)));
       rows_.back()->setPosition({-ROW_WIDTH / 2, middle});

@@ -16,11 +16,12 @@ namespace {
 constexpr double PANEL_HEIGHTS = 1.25;  // Of the screen, so that its ends never show.
 constexpr double FOLDED_SCALE = 0.5;
 
-constexpr double LABEL_Y = 18;
+constexpr Point AWNING_SIZE{384, 62};
+constexpr double LABEL_Y = 16;
 constexpr double LABEL_SPACING = 100;
 constexpr double LABEL_WIDTH = 92;
 constexpr double LABEL_TOUCH_HEIGHT = 44;
-constexpr double UNDERLINE_Y = 31;
+constexpr double UNDERLINE_Y = 29;
 constexpr double BAR_HIDDEN_Y = -16;
 
 constexpr double FADE_TIME = 250;
@@ -40,6 +41,8 @@ StorePanel::StorePanel() {
 
   tabBar_ = display::newGroup();
   x = tabBar_->x = CONTENT_WIDTH / 2;
+  tabBar_->insert(display::newImageRect("images/store_awning.png", AWNING_SIZE.x, AWNING_SIZE.y))
+      ->anchorY = 0;
   underline_ = tabBar_->insert(sprites::newSprite(menu_SS, "underline"));
   underline_->fillColor = BLACK;
   underline_->y = UNDERLINE_Y;

@@ -7,8 +7,8 @@
 
 namespace megastore {
 
-// The tall panel of the full store with a list for each tab, and the bar of labels that picks one.
-// The bar is a node of its own, because it lies above the band of clouds and the panel below.
+// The tall panel of the full store with a list for each tab, and the awning whose labels pick one.
+// That bar is a node of its own, because it lies above everything else and does not fold.
 class StorePanel : public Group {
  public:
   StorePanel();
