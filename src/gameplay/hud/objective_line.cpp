@@ -22,6 +22,7 @@ constexpr double HIDDEN_OFFSET = 100;
 constexpr double SHOW_TIME = 150;
 constexpr double HIDE_TIME = 250;
 
+constexpr double BAR_REACH = 62;  // From the middle of the screen to beyond the last crown.
 constexpr double PADDING = 4;
 constexpr double GEM_Y = 0.5;
 constexpr double GEM_SCALE = 0.75;
@@ -137,11 +138,14 @@ void ObjectiveLine::writeTexts(const Objective& objective) {
   if (hasCountdown(objective)) objectiveTimer_->setText(countdownText(objective), color);
 }
 
+// A line too long for the room beside the progress bar is shrunk.
 void ObjectiveLine::layOut(const Objective& objective) {
+  group->setScale(1);
   const double gemWidth = objectiveGem_->contentWidth();
   double needed = gemWidth + stateText_->contentWidth() + 2 * PADDING;
   if (hasCountdown(objective)) needed += objectiveTimer_->contentWidth() + 2 * PADDING;
   width_ = std::max(width_, needed);
+  group->setScale(std::min((CONTENT_WIDTH / 2 - BAR_REACH) / width_, 1.0));
 
   objectiveGem_->x = -width_ + (gemWidth + PADDING) / 2;
   objectiveTimer_->x = -width_ + gemWidth + PADDING;

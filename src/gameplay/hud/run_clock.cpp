@@ -1,6 +1,7 @@
 // The run clock, which drains a level's time once a second, and the sun and moon that show it.
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/support/animation.h"
 #include "gameplay/game.h"
@@ -96,10 +97,11 @@ void startHurrying() {
   if (gameValues.tutorialTimeOut > 0) tutorials::showIngameTimeOutTutorial();
 }
 
-// Measures its own interval, so that a late tick drains the right amount.
+// Measures its own interval, so that a late tick drains the right amount. Whole milliseconds keep
+// the play time from falling a hair short of its second, which would hold a countdown back by one.
 void updateTimer() {
   const double previous = std::exchange(gameValues.playtimePreviousTime, host::now());
-  const double seconds = (host::now() - previous) / 1000;
+  const double seconds = std::round(host::now() - previous) / 1000;
   drainTime(seconds);
   testObjective(ObjectiveKind::Playtime);
   ageMagnet(seconds);

@@ -75,7 +75,8 @@ std::string progressText(const Objective& objective) {
   if (!objective.isActive() || done == 0) return "";
   std::string amount = numberText(done);
   if (objective.kind == Kind::Playtime) amount = minutesText(done);
-  if (objective.kind == Kind::FlyingTime) amount = flightTimeText(std::ceil(done / 10) * 10);
+  if (objective.kind == Kind::FlyingTime)
+    amount = flightTimeText(std::ceil(std::round(done) / 10) * 10);
   return fmt::format(" ({})", amount);
 }
 
