@@ -1,12 +1,17 @@
-// The objectives and the run clock, in a run whose events are dealt by hand.
+// The objectives, the HUD and the run clock, in a run whose events are dealt by hand.
 #include "gameplay/rules.h"
 
 #include "gameplay/hud.h"
+#include "gameplay/hud/bonus_text.h"
 #include "gameplay/hud/objective_line.h"
+#include "gameplay/hud/progress_bar.h"
+#include "gameplay/objective_texts.h"
 #include "sprites/sprite_definitions.h"
+#include "state/records.h"
 #include "support/game_fixture.h"
 #include "world/level_definitions.h"
 #include "world/player.h"
+#include "world/scene.h"
 
 namespace {
 
@@ -142,14 +147,71 @@ TEST_F(RulesTest, EachKindOfObjectiveIsMetByItsOwnEventsAndNoSooner) {
   }
 }
 
-TEST_F(RulesTest, TheObjectiveLineGoesOnCountingAtATargetThatIsNotYetMet) {
+TEST_F(RulesTest, TheObjectiveLineGoesOnCountingAtItsTargetUntilTheObjectiveIsMet) {
   startRun(HopsWithoutBonus, 2);
-  deal('h'), deal('h');
-  G_objectiveState->update();
-  EXPECT_TRUE(showsText("2/2"));
-  deal('*');
-  G_objectiveState->update();
-  EXPECT_TRUE(showsText("0/2"));
+  const std::pair<std::string_view, const char*> readings[] = {
+      {"hh", "2/2"}, {"*", "0/2"}, {"hhhh", "2/2"}, {"*", "2/2"}};
+  for (const auto& [events, reading] : readings) {
+    for (const char event : events) deal(event);
+    G_objectiveState->update();
+    wait(1000);
+    EXPECT_TRUE(showsText(reading)) << "after " << events;
+  }
+}
+
+TEST_F(RulesTest, AnObjectiveReadsAsItsSentenceAndItsProgress) {
+  struct Reading {
+    ObjectiveKind kind;
+    double param;
+    std::string_view events;
+    const char* target;
+    const char* progress;
+  };
+  constexpr Reading READINGS[] = {{Hops, 20, "hhh", "20", "(3)"},
+                                  {UseSavingStar, 3, "h+", "3x", "(1)"},
+                                  {Playtime, TIME_LIMIT, "ht", "0:02", "(0:01)"},
+                                  {FlyingTime, TIME_LIMIT, "hf", "2s", "(1,00s)"},
+                                  {ScoreWithoutChain, 500, "h$$c$", "500", "(20)"}};
+  for (const Reading& each : READINGS) {
+    SCOPED_TRACE(toText(each.kind));
+    startRun(each.kind, each.param);
+    for (const char event : each.events) deal(event);
+    hudGroup->isVisible = false;
+    const auto sentence = objectiveClass::getObjectiveParsedString(gameObjectives[each.kind]);
+    sentence->setPosition({CONTENT_WIDTH / 2, CONTENT_HEIGHT / 2});
+    EXPECT_TRUE(showsText(each.target) && showsText(each.progress))
+        << testing::PrintToString(texts());
+    sentence->removeSelf();
+  }
+}
+
+TEST_F(RulesTest, AFloatingTextStaysOnTheScreenCountsItsPointsAndGoes) {
+  startRun(Hops, 10);
+  wait(1000);
+  const int effects = hudGroup->tempEffects->numChildren();
+  bonusText::show({.count = 12, .position = Point{5, 60}, .score = 230});
+  step(63);
+  EXPECT_TRUE(showsText("229 points"));
+  wait(300);
+  EXPECT_TRUE(showsText("230 points"));
+  const auto shown = drive::readScreen().texts;
+  const auto title = std::ranges::find(shown, "12x Chain!", &drive::ScreenItem::label);
+  ASSERT_NE(title, shown.end()) << testing::PrintToString(texts());
+  EXPECT_NEAR(title->bounds.xMin, 10, 1);
+  EXPECT_GT(title->bounds.yMin, 40);
+
+  wait(400);
+  EXPECT_EQ(hudGroup->tempEffects->numChildren(), effects);
+}
+
+TEST_F(RulesTest, TheProgressBarAnnouncesOnlyTheHighestNewStarAndEachOnce) {
+  levelParams.levels[1].star_scores = {300, 600, 1000};
+  G_progressBar->reset(1);
+  for (const auto& [score, star] : {std::pair{299, 0}, {700, 2}, {700, 0}, {1000, 3}, {2000, 0}}) {
+    EXPECT_EQ(G_progressBar->update(score), star) << score;
+  }
+  G_progressBar->reset(1);
+  EXPECT_EQ(G_progressBar->update(300), 1);
 }
 
 TEST_F(RulesTest, AResumeStartsNoClockBeforeTheFirstJumpButRestartsItOnPlanetOneLater) {
