@@ -233,6 +233,25 @@ TEST_F(MapJourney, TheEndlessModeOpensWithItsLevelAndKeepsALocalTopTen) {
   EXPECT_THAT(texts(), Contains("4321")) << "the drawer lacks the best score";
 }
 
+TEST_F(MapJourney, OnlyTheTenthNewBestAsksForARating) {
+  options.settings["RATE_ID"] = "orbitune";
+  launch();
+  launchAtLevel(levelParams.sectors[1].end_level);
+  gameValues.infinityHighScoreReached = 8;
+  openMap();
+  startRun("infinity");
+
+  const std::pair<double, bool> runs[] = {{200, false}, {100, false}, {300, true}};
+  for (const auto& [score, isAsked] : runs) {
+    endRun(score);
+    ASSERT_TRUE(waitForControl("retry"));
+    ASSERT_EQ(showsTextOf("rate_game_label"), isAsked) << score;
+    if (isAsked) break;
+    choose("retry");
+    ASSERT_TRUE(waitForPlay());
+  }
+}
+
 TEST_F(MapJourney, TheLeaderboardHasTwoTabsAndShowsNamesAsPlainText) {
   launch();
   const auto playerOf = [](const char* name, bool isFriend, int score) {
@@ -333,6 +352,23 @@ TEST_F(MapJourney, APanelOpenedWhileTheMapFadesInStillHidesItAndStartsOneRun) {
   run("key back");
   ASSERT_TRUE(waitForPlay());
   EXPECT_FALSE(G_comMap->group->isVisible);
+}
+
+TEST_F(MapJourney, AtMostTwoFriendsStandBesideALevelAndTenOnTheMap) {
+  launch();
+  const MapLayout layout = loadMapLayout();
+  std::vector<FacebookConnect::Friend> friends;
+  for (const int level : {0, 9999, 3, 3, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    friends.push_back({.id = "friend", .level = level});
+  }
+  const auto badges = makeRef<FriendBadges>();
+  badges->addFacebookFriends(friends, layout, 1);
+
+  ASSERT_EQ(badges->numChildren(), 10);
+  const Point beside{68, 0};
+  EXPECT_EQ(badges->child(1)->position(), layout.levels[3] + beside);
+  EXPECT_EQ(badges->child(2)->position(), layout.levels[3] - beside);
+  EXPECT_EQ(badges->child(3)->position(), layout.levels[4] + beside);
 }
 
 TEST_F(MapJourney, TheLayoutEditorMovesAPlanetAndExportsTheResult) {

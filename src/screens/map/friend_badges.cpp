@@ -3,7 +3,6 @@
 #include <map>
 
 #include "core/support/animation.h"
-#include "online/facebook_connect.h"
 #include "platform/display/display.h"
 #include "sprites/sprite_definitions.h"
 #include "world/level_definitions.h"
@@ -31,13 +30,13 @@ Ref<Group> newBadge(const FacebookConnect::Friend& person) {
 
 }  // namespace
 
-void FriendBadges::addFacebookFriends(const MapLayout& layout, double zoom) {
+void FriendBadges::addFacebookFriends(const std::vector<FacebookConnect::Friend>& friends,
+                                      const MapLayout& layout, double zoom) {
   support::removeChildrens(this);
-  if (!G_facebookConnect) return;
 
   const double offset = MapIcon::radius + FRAME_SIZE * zoom / 4;
   std::map<int, int> friendsAtLevel;
-  for (const FacebookConnect::Friend& person : G_facebookConnect->getFriendsListForMap()) {
+  for (const FacebookConnect::Friend& person : friends) {
     if (!layout.levels.contains(person.level)) continue;
     const int place = ++friendsAtLevel[person.level];
     if (place > MAX_BADGES_PER_LEVEL) continue;

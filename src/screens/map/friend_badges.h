@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/facebook_connect.h"
 #include "platform/display/node.h"
 #include "screens/map/map_layout.h"
 
@@ -7,5 +8,6 @@
 class FriendBadges : public Group {
  public:
   // Replaces all badges. The further the map is zoomed out, the closer they hug their planet.
-  void addFacebookFriends(const MapLayout& layout, double zoom);
+  void addFacebookFriends(const std::vector<FacebookConnect::Friend>& friends,
+                          const MapLayout& layout, double zoom);
 };

@@ -183,7 +183,9 @@ void LevelMap::refresh(std::optional<int> levelToUnlock) {
   levelInfo_->isVisible = gameValues.levelUnlocked == 1;
   updatePlayerHead();
   playerIcon_->setPosition(planetOf(gameValues.level).position());
-  friendsGroup_->addFacebookFriends(layout_, zoom());
+  if (G_facebookConnect) {
+    friendsGroup_->addFacebookFriends(G_facebookConnect->getFriendsListForMap(), layout_, zoom());
+  }
   if (state_ == State::New) centreOn(playerIcon_->position());
 
   if (levelToUnlock) {

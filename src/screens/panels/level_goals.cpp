@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double OBJECTIVE_TOP = 11;
-constexpr double LINE_WIDTH = 226;  // Leaves room in the box for an icon before the line.
+constexpr double LINE_WIDTH = 212;  // Leaves room in the box for an icon before the line.
 constexpr double CROWN_SCALE = 0.3;
 constexpr double ICON_GAP = 2;
 constexpr double CHECK_SCALE = 0.5;
