@@ -65,7 +65,7 @@ void drawSolid(const Canvas& canvas, std::vector<Facet> facets, double spin, dou
 
 // The game tints it and adds it to the sky, so it is nearly white.
 void paintStarBit(const Canvas& canvas) {
-  constexpr double RADIUS = 10, WAIST = 5.6, THICKNESS = 5;
+  constexpr double RADIUS = 10.8, WAIST = 6, THICKNESS = 5;
   const auto corner = [](int i) {
     const Point p = polar((i - 2.5) * TURN / 10, i % 2 ? WAIST : RADIUS);
     return Vector{p.x, p.y, 0};
@@ -76,12 +76,12 @@ void paintStarBit(const Canvas& canvas) {
       facets.push_back({corner(i), corner(i + 1), {0, 0, z}});
     }
   }
-  // Half a turn brings it back to the same look. It hurries through the edge-on part.
+  // It wheels like a spun coin, never so far that it stops looking like a star.
   const double time = canvas.phase() * TURN;
   const Brush brush(canvas);
   brush.glow({}, canvas.width / 2, {1, 1, 1, 0.75});
-  drawSolid(canvas, facets, time / 2 - 0.36 * std::sin(time), 0,
-            {{0.6, 0.6, 0.6}, {0.8, 0.8, 0.8}, {1, 1, 1}, {1, 1, 1}});
+  drawSolid(canvas, facets, 0.7 * std::sin(time), 0.35 * std::cos(time),
+            {{0.55, 0.55, 0.55}, {0.86, 0.86, 0.86}, {1, 1, 1}, {1, 1, 1}});
 }
 
 void paintDiamond(const Canvas& canvas) {

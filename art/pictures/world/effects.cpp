@@ -183,12 +183,14 @@ void paintComet(const Canvas& canvas) {
     const double heat =
         ramp(1.2, 0.3, across) * ramp(1, 0, along) * (0.85 + streak * ramp(-0.1, 0.4, along));
     const Colour hue = mix(colour("violet-dark"), colour("sky"), ramp(0.1, 0.6, heat));
-    return mix(hue, colour("teal-light"), ramp(0.6, 1.1, heat)).withAlpha(heat * 1.1);
+    return mix(hue, colour("teal-light"), ramp(0.6, 1.1, heat))
+        .withAlpha(heat * 0.8 * ramp(7, 17, std::hypot(x, y)));
   });
   const Brush brush(canvas);
   cairo_scale(canvas.cr, 1, 1 / STRETCH);
-  brush.glow({0, HEAD_Y}, HEAD_RADIUS * 1.6, colour("sky-dark"));
-  brush.star({0, HEAD_Y}, HEAD_RADIUS, colour("gold-light"), canvas.phase() * TURN * 2 / 5);
+  const double spin = canvas.phase() * TURN * 2 / 5;
+  brush.star({0, HEAD_Y}, HEAD_RADIUS, colour("gold-dark"), spin);
+  brush.star({0, HEAD_Y}, HEAD_RADIUS / 2, colour("gold-light"), spin);
   for (int i = 0; i < 5; ++i) {
     const double t = wrapped(canvas.phase() + i / 5.0);
     brush.sparkle({22 * (chance(i, 7) - 0.5), HEAD_Y + 8 + 48 * t}, 3.5 * swell(t), WHITE);

@@ -30,18 +30,20 @@ double beams(double angle) {
 Colour dot(double r, double) { return WHITE.withAlpha(std::pow(1 - r * r, 3)); }
 
 // Not quite black, so that a tint shows in it.
-Colour gloom(double r, double) { return {0.2, 0.2, 0.2, ramp(1, 0, r)}; }
+Colour gloom(double r, double) { return {0.14, 0.14, 0.14, ramp(1, 0.4, r)}; }
 
-// The planet hides the inner two thirds.
+// A bright shell of air with faint beams beyond it. The planet's edge is at 0.69.
 Colour atmosphere(double r, double angle) {
-  const double reach = 0.93 + 0.07 * beams(angle);
-  return WHITE.withAlpha(0.7 * ramp(reach, 0.46, r));
+  const double haze = ramp(0.94 + 0.06 * beams(angle), 0.46, r);
+  return WHITE.withAlpha(0.62 * haze + 0.3 * ramp(0.8, 0.66, r));
 }
 
-// Lies over the sun, whose edge is at 0.4, and fills the screen when the player burns.
+// Lies over the sun, whose edge is at 0.4, and fills the screen when the player burns. It is thin
+// in the middle, where it would bleach the sun's face.
 Colour sunGlow(double r, double angle) {
-  const double corona = std::pow(ramp(0.8 + 0.2 * beams(angle), 0.15, r), 1.1);
-  return mix({1, 0.22, 0.08}, {1, 0.62, 0.25}, corona).withAlpha(0.6 * corona);
+  const double corona = ramp(0.72 + 0.28 * beams(angle), 0.25, r);
+  const double rim = bell(r - 0.46, 0.16);
+  return mix({1, 0.34, 0}, {1, 0.3, 0.06}, rim).withAlpha(corona * (0.42 + 0.2 * rim));
 }
 
 // The planet's edge is at 0.74.
@@ -78,11 +80,30 @@ Colour shimmer(double r, double angle) {
   return WHITE.withAlpha(0.26 * net * ramp(1, 0.8, r));
 }
 
-Colour smoke(double r, double angle) {
-  const Point at = polar(angle, r / 2);
-  const double billow = Noise{5, 4, 4, 2}(at.x, at.y);
-  return colour("starlight")
-      .withAlpha((0.6 + 0.3 * billow) * ramp(1, 0.3, r * (1.1 - 0.2 * billow)));
+// Streaks of matter on their way into a black hole, whose edge is near 0.45. The game turns and
+// shrinks several at once.
+Colour whirl(double r, double angle) {
+  const double around = angle / TURN + 1.1 * r;
+  const double streaks = ramp(-0.15, 0.75, Noise{9, 4, 7, 3}(around, r));
+  const double disc = ramp(0.44, 0.52, r) * std::pow(ramp(1, 0.42, r), 1.3);
+  return WHITE.withAlpha(disc * (0.1 + 0.9 * streaks));
+}
+
+// A puff of round billows. It is thin, because four of them lie over the character.
+void paintSmoke(const Canvas& canvas) {
+  constexpr int BILLOWS = 7;
+  const Brush brush(canvas);
+  brush.shade([](double r, double angle) {
+    const Point at = polar(angle, r);
+    double density = 0.5 * ramp(10, 4, r);
+    for (int i = 0; i < BILLOWS; ++i) {
+      const Point centre = polar((i + 0.4 * chance(i, 1)) * TURN / BILLOWS, 7.5 + 2 * chance(i, 2));
+      const double radius = 3.6 + 2 * chance(i, 3);
+      const double distance = std::hypot(at.x - centre.x, at.y - centre.y);
+      density += (1 - density) * 0.62 * ramp(radius + 0.5, radius - 1, distance);
+    }
+    return WHITE.withAlpha(0.55 * density);
+  });
 }
 
 // A cross-section of the map's path: a bright thread in a faint band.
@@ -106,7 +127,8 @@ Painters glowPainters() {
           {"black-hole-glow", round(blackHoleGlow)},
           {"accretion", round(accretion)},
           {"shimmer", round(shimmer)},
-          {"smoke", round(smoke)},
+          {"whirl", round(whirl)},
+          {"smoke", paintSmoke},
           {"path", paintPath}};
 }
 

@@ -11,30 +11,44 @@ namespace {
 
 constexpr double SUN_RADIUS = 20;
 
-// A boiling ball in a crown of hooked flames. It is darker than it is meant to look, because the
-// game adds a glow over it.
+// A crown of flames that lick outwards. Each tongue has a length and a beat of its own.
+void paintFlames(const Brush& brush, double time, int tongues, double reach, const Colour& root,
+                 const Colour& tip) {
+  brush.shade([&](double r, double angle) {
+    const double height = (r - SUN_RADIUS) / reach;
+    const double around = (angle / TURN + 1) * tongues + 0.2 * height +
+                          0.16 * height * std::sin(4.5 * height - time + 3 * angle);
+    const int tongue = static_cast<int>(around) % tongues;
+    const double beat = std::sin(time + TURN * chance(tongues, tongue));
+    const double length = 0.8 + 0.08 * chance(tongues, tongue, 1) + 0.12 * beat;
+    const double profile = std::pow(1 - std::abs(2 * (around - std::floor(around)) - 1), 0.9);
+    const double edge = SUN_RADIUS + reach * std::lerp(0.14, length, profile);
+    return mix(root, tip, ramp(-0.1, 0.8, height)).withAlpha(ramp(edge + 0.45, edge - 0.45, r));
+  });
+}
+
+// A boiling ball with a scowl. It is less red than it is meant to look, because the game adds a
+// red glow over it.
 void paintSun(const Canvas& canvas) {
-  constexpr Noise BOIL{21, 6, 6, 2};
+  constexpr Noise BOIL{21, 11, 11, 1};
   const double time = canvas.phase() * TURN;
-  const Point drift = polar(time, 0.03);
-  const Colour ember = colour("#b3121f"), fire = colour("#ff5a14"), heat = colour("#ffc93a");
-  const Brush brush(canvas);
-  brush.shade([&](double r, double angle) {
-    const double hooked = angle + 0.05 * (r - SUN_RADIUS);
-    const double tongue = 1 - std::abs(std::sin(7 * hooked + 0.35 * std::sin(time + 3 * angle)));
-    const double tip = SUN_RADIUS + 1 + tongue * (4.2 + 1.2 * std::sin(5 * angle - time));
-    return mix(heat, colour("#f5301a"), ramp(SUN_RADIUS - 1, tip, r))
-        .withAlpha(ramp(tip + 0.4, tip - 0.4, r));
-  });
-  brush.shade([&](double r, double angle) {
-    // Distances along the ball's surface crowd together at its edge.
-    const Point at = polar(angle, std::asin(std::min(r / SUN_RADIUS, 1.0)) / 4);
-    const double cells = BOIL(at.x + drift.x, at.y + drift.y) + BOIL(at.y - drift.x, 0.4 - at.x);
-    const Colour crust = mix(fire, ember, ramp(0.1, 0.9, std::abs(cells)));
-    const double white = 0.75 * bell(cells, 0.16) + ramp(SUN_RADIUS - 4, SUN_RADIUS, r);
-    return mix(crust, heat, std::min(white, 1.0))
-        .withAlpha(ramp(SUN_RADIUS + 0.3, SUN_RADIUS - 0.3, r));
-  });
+  const Point drift = polar(time, 0.02);
+  {
+    const Brush brush(canvas);
+    paintFlames(brush, time, 13, 6.8, colour("#e83008"), colour("#c00c24"));
+    paintFlames(brush, time + 2, 19, 4, colour("#ffb01e"), colour("#ff6a0c"));
+    brush.shade([&](double r, double angle) {
+      // Distances along the ball's surface crowd together at its edge.
+      const Point at = polar(angle, std::asin(std::min(r / SUN_RADIUS, 1.0)) / 4);
+      const double cells = BOIL(at.x + drift.x, at.y + drift.y);
+      const double heat = 1 - std::pow(r / SUN_RADIUS, 2.6) + 0.3 * cells * ramp(6, 16, r);
+      const Colour body = mix(mix(colour("#b81c0c"), colour("#f26a06"), ramp(-0.15, 0.45, heat)),
+                              colour("#ffc428"), ramp(0.35, 1.05, heat));
+      return mix(body, colour("#ffe070"), bell(r - SUN_RADIUS, 0.7))
+          .withAlpha(ramp(SUN_RADIUS + 0.5, SUN_RADIUS, r));
+    });
+  }
+  drawSvg(canvas.cr, canvas.drawing, canvas.width, canvas.height);
 }
 
 // Draws the flag in upright strips, each lifted and shaded by a wave that grows away from the pole.

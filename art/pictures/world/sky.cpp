@@ -13,26 +13,54 @@ namespace {
 // The sectors' tints are dark, so the cloud is pale. It leans a little to warm or to cool, which
 // the tint turns into neighbouring hues. The game wraps it by half its size: it repeats 2 x 2.
 void paintNebula(const Canvas& canvas) {
-  constexpr Noise SWIRL_X{1, 2, 3, 3}, SWIRL_Y{2, 2, 3, 3}, CLOUD{7, 2, 3, 5}, WARMTH{4, 1, 2, 2};
+  constexpr Noise SWIRL_X{1, 2, 3, 3}, SWIRL_Y{2, 2, 3, 3}, WARMTH{4, 1, 2, 2};
+  constexpr Noise CLOUD{7, 1, 2, 6}, WISPS{8, 2, 3, 5};
   canvas.shade([&](double x, double y) {
     const double u = 2 * x / canvas.width, v = 2 * y / canvas.height;
-    const double cloud = CLOUD(u + 0.1 * SWIRL_X(u, v), v + 0.06 * SWIRL_Y(u, v));
-    const double light = 0.44 + 0.38 * ramp(-0.8, 0.5, cloud) + 0.18 * ramp(0, 0.2, cloud);
+    const Point at{u + 0.11 * SWIRL_X(u, v), v + 0.065 * SWIRL_Y(u, v)};
+    const double cloud = ramp(-0.7, 0.6, CLOUD(at.x, at.y));
+    const double wisp = std::exp(-3.2 * std::abs(WISPS(at.x, at.y)));
+    const double light = 0.34 + 0.38 * cloud + 0.28 * wisp * (0.4 + 0.6 * cloud);
     const double warmth = ramp(-0.6, 0.6, WARMTH(u, v));
-    return Colour{light * (0.65 + 0.35 * warmth), light * (1 - 0.2 * warmth), light};
+    return Colour{light * (0.7 + 0.3 * warmth), light * (1 - 0.15 * warmth), light};
   });
 }
 
 // Veils of coloured dust. They give every sector's sky a second and a third hue.
 void paintDust(const Canvas& canvas) {
-  constexpr Noise SWIRL{11, 5, 5, 2}, VEIL{12, 4, 4, 5}, HUE{13, 3, 3, 1};
-  constexpr Colour DEEP{0.005, 0.015, 0.045}, COOL{0, 0.2, 0.27}, WARM{0.27, 0.08, 0.34};
+  constexpr Noise SWIRL{11, 5, 5, 3}, VEIL{12, 4, 4, 6}, HUE{13, 3, 3, 2}, THREADS{14, 7, 7, 4};
+  constexpr Colour DEEP{0.01, 0.015, 0.055}, COOL{0.02, 0.24, 0.46}, WARM{0.44, 0.1, 0.44};
   canvas.shade([&](double x, double y) {
     const double u = x / canvas.width, v = y / canvas.height;
-    const double swirl = 0.035 * SWIRL(u, v);
+    const double swirl = 0.03 * SWIRL(u, v);
     const double veil = ramp(-0.2, 1.05, VEIL(u + swirl, v - swirl));
-    return mix(DEEP, mix(COOL, WARM, ramp(-0.2, 0.5, HUE(u, v))), veil);
+    const double thread = std::exp(-3.5 * std::abs(THREADS(u - swirl, v + swirl)));
+    return mix(DEEP, mix(COOL, WARM, ramp(-0.35, 0.5, HUE(u, v))), veil * (0.55 + 0.45 * thread));
   });
+}
+
+// Far spiral galaxies, each seen at a slant of its own.
+void paintGalaxies(const Canvas& canvas) {
+  constexpr std::array<Point, 3> PLACES{{{-380, -330}, {330, -60}, {-110, 330}}};
+  constexpr int ARM_STARS = 260;
+  const Brush brush(canvas);
+  for (int galaxy = 0; galaxy < std::ssize(PLACES); ++galaxy) {
+    const double radius = 30 + 14 * chance(galaxy, 1);
+    const Colour hue = colour(galaxy % 2 ? "rose" : "sky");
+    cairo_save(canvas.cr);
+    cairo_translate(canvas.cr, PLACES[galaxy].x, PLACES[galaxy].y);
+    cairo_rotate(canvas.cr, TURN * chance(galaxy, 2));
+    cairo_scale(canvas.cr, 1, 0.33 + 0.15 * chance(galaxy, 3));
+    brush.glow({}, 1.3 * radius, colour("violet").withAlpha(0.3));
+    for (int i = 0; i < ARM_STARS; ++i) {
+      const double out = 1.0 * i / ARM_STARS;
+      const Point at = polar(i * TURN / 2 + 7 * out + 0.6 * chance(galaxy, i, 4), radius * out);
+      brush.glow(at, radius / 6, hue.withAlpha(0.1 * (1.1 - out)));
+      brush.glow(at, 0.9, colour("white").withAlpha(0.5 * chance(galaxy, i, 5)));
+    }
+    brush.glow({}, radius / 3, colour("starlight").withAlpha(0.75));
+    cairo_restore(canvas.cr);
+  }
 }
 
 struct StarClass {
@@ -68,6 +96,7 @@ void paintStars(const Canvas& canvas) {
 
 void paintStarField(const Canvas& canvas) {
   paintDust(canvas);
+  paintGalaxies(canvas);
   paintStars(canvas);
 }
 
