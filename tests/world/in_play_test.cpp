@@ -67,8 +67,9 @@ class InPlayTest : public Journey {
 
   void fallIntoHazard() {
     jump();
-    player->setPosition(hazard().position() + Point{0, hazard().radius + Player::radius});
-    player->setSpeed({0, -player->jumpForce});
+    player->setPosition(hazard().position() + Point{0, hazard().radius});
+    player->setSpeed({});
+    gameValues.frame = true;  // The other half-frame would ask whether this is on the screen.
   }
 
   int framesUntil(const std::function<bool()>& condition) {
@@ -106,6 +107,23 @@ TEST_F(InPlayTest, ATapNearTheFoundPathTakesEveryStarAndLandsOnTheTarget) {
     EXPECT_GT(paths, 0);
     EXPECT_EQ(gameValues.chainDone, paths);
   }
+}
+
+TEST_F(InPlayTest, RingsAndPathsPayMoreInARowAndTenStarsMakeABigChain) {
+  startAmong(PLAIN);
+  Planet& planet = player->currentPlanet();
+  const auto pointsForLastOf = [&](int count, bool isRing) {
+    const double before = gameValues.score + gameValues.scoreToAdd;
+    (isRing ? planet.planetBonuses : planet.pathBonuses) = 1;
+    planet.pathBonusesCount = count;
+    layBonus(BonusKind::Star, {})->onPlanet = isRing;
+    bonusClass::takeBonus(*bonusGroup->at(bonusGroup->numChildren()));
+    return gameValues.score + gameValues.scoreToAdd - before;
+  };
+  EXPECT_EQ(pointsForLastOf(6, /*isRing=*/true), 10 + 50);
+  EXPECT_EQ(pointsForLastOf(6, /*isRing=*/true), 10 + 60);
+  EXPECT_EQ(pointsForLastOf(9, /*isRing=*/false), 10 + 10);
+  EXPECT_EQ(pointsForLastOf(10, /*isRing=*/false), 10 + 30 + 100);
 }
 
 TEST_F(InPlayTest, AForceOutPlanetThrowsTheCharacterOffInItsThreeHundredthFrame) {
@@ -158,6 +176,16 @@ TEST_F(InPlayTest, ABlackHoleStepsTheWorldBackAndReleasesTheParts) {
   EXPECT_TRUE(target().isVisible);
 }
 
+TEST_F(InPlayTest, ARunStartedDuringATeleportIsNotSteppedBack) {
+  reach(BLACK_HOLE);
+  fallIntoHazard();
+  ASSERT_TRUE(waitUntil([] { return !worldGroup->isVisible; }, 500));
+  startAmong(PLAIN);
+  wait(2000);
+  EXPECT_TRUE(worldGroup->isVisible);
+  EXPECT_EQ(target().planetBonuses, 4);
+}
+
 TEST_F(InPlayTest, ARunSavedInsideABlackHoleComesBackOnThePlanetBefore) {
   reach(BLACK_HOLE);
   const Point jumpedFrom = player->currentPlanet().restingCentre();
@@ -182,7 +210,12 @@ TEST_F(InPlayTest, ARunSavedInFlightComesBackTheSameAndLands) {
   restart();
   const Json after = run("state")["record"];
   EXPECT_EQ(after["player_values"], before["player_values"]);
-  EXPECT_EQ(after["bonusSaveTable"].size(), before["bonusSaveTable"].size());
+  // The search goes on behind the pause menu, and may have laid further stars by now.
+  for (std::size_t index = 0; index < before["bonusSaveTable"].size(); ++index) {
+    for (const char* field : {"bonusKind", "planet_id", "x", "y"}) {
+      EXPECT_EQ(after["bonusSaveTable"].at(index)[field], before["bonusSaveTable"][index][field]);
+    }
+  }
   ASSERT_EQ(after["planetSaveTable"].size(), before["planetSaveTable"].size());
   EXPECT_EQ(after["planetSaveTable"][player->wasOnPlanet - 1],
             before["planetSaveTable"][player->wasOnPlanet - 1]);
