@@ -4,6 +4,7 @@
 
 #include "platform/base/module_state.h"
 #include "platform/host/launch.h"
+#include "platform/net/diversion.h"
 #include "platform/net/transfer.h"
 #include "platform/storage/files.h"
 
@@ -28,11 +29,13 @@ struct State {
 
   CURLM* pool = nullptr;  // Made for the first request with an address: offline, none is needed.
   std::list<Exchange> exchanges;
+  Diversion diversion;
 };
 
 constinit ModuleState<State> self;
 
 void send(Request request, bool followsRedirects, ResponseListener listener) {
+  if (self->diversion && self->diversion(request, listener)) return;
   if (!self->pool && !request.url.empty()) self->pool = curl_multi_init();
   self->exchanges.emplace_back(self->pool, std::move(request), followsRedirects,
                                std::move(listener));
@@ -70,6 +73,8 @@ bool namesPort(CURLU* address) {
 }
 
 }  // namespace
+
+void divert(Diversion diversion) { self->diversion = std::move(diversion); }
 
 // Redirects are not followed: the request's headers may hold keys meant for this host alone.
 void request(Request request, ResponseListener listener) {

@@ -1,0 +1,196 @@
+#include "online/stand_in.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "platform/services/oauth1.h"
+#include "platform/storage/digest.h"
+#include "platform/storage/json.h"
+#include "support/serving.h"
+
+namespace {
+
+using net::fieldValue;
+using services::oauth1::Credentials;
+
+constexpr int REDIRECT = 302;
+const StandIn::Reply REFUSED{401, R"({"error": {"code": 190}})"};
+
+StandIn::Reply success(const Json& content) { return {200, content.dump()}; }
+
+StandIn::Request read(const httplib::Request& asked) {
+  StandIn::Request request{.method = asked.method,
+                           .path = asked.path,
+                           .fields = {asked.params.begin(), asked.params.end()},
+                           .headers = {asked.headers.begin(), asked.headers.end()},
+                           .body = asked.body};
+  for (const auto& [name, part] : asked.files) request.fields.emplace_back(name, part.content);
+  return request;
+}
+
+httplib::Result fetch(const std::string& url, std::chrono::milliseconds patience) {
+  const std::size_t pathStart = url.find('/', std::size("http://"));
+  httplib::Client client(url.substr(0, pathStart));
+  client.set_url_encode(false);
+  client.set_read_timeout(patience);
+  return client.Get(url.substr(pathStart));
+}
+
+bool provesChallenge(const std::string& verifier, std::string challenge) {
+  std::ranges::replace(challenge, '-', '+');
+  std::ranges::replace(challenge, '_', '/');
+  return digest::toBase64(digest::sha256(verifier)) == challenge + '=';
+}
+
+// The fields of an "Authorization: OAuth" header.
+net::Fields oauthFields(const StandIn::Request& request) {
+  std::string query = fieldValue(request.headers, "Authorization").substr(std::size("OAuth"));
+  std::erase_if(query, [](char c) { return c == '"' || c == ' '; });
+  std::ranges::replace(query, ',', '&');
+  return net::decodeQuery(query);
+}
+
+bool isSigned(const StandIn::Request& request, const std::string& host, const Credentials& token,
+              const net::Fields& protocol = {}) {
+  const net::Fields sent = oauthFields(request);
+  return fieldValue(request.headers, "Authorization") ==
+         services::oauth1::authorization(
+             {.method = request.method,
+              .url = host + request.path,
+              .protocol = protocol,
+              .client = {StandIn::CONSUMER_KEY, StandIn::CONSUMER_SECRET},
+              .token = token,
+              .timestamp = std::stoll(fieldValue(sent, "oauth_timestamp")),
+              .nonce = fieldValue(sent, "oauth_nonce")});
+}
+
+StandIn::Reply grant(const Credentials& token) {
+  return {200,
+          net::encodeQuery({{"oauth_token", token.key}, {"oauth_token_secret", token.secret}})};
+}
+
+}  // namespace
+
+struct StandIn::Server {
+  httplib::Server http;
+  std::optional<Serving> serving;
+};
+
+StandIn::StandIn() : server_(std::make_unique<Server>()) {
+  const auto serve = [this](const httplib::Request& asked, httplib::Response& response) {
+    requests_.push_back(read(asked));
+    const Reply reply = answer(requests_.back());
+    if (reply.status == REDIRECT) return response.set_redirect(reply.body);
+    response.status = reply.status;
+    response.set_content(reply.body, "application/json");
+  };
+  server_->http.new_task_queue = [] { return new httplib::ThreadPool(1); };
+  server_->http.set_keep_alive_max_count(1).Get(".*", serve).Post(".*", serve).Put(".*", serve);
+  server_->serving.emplace(server_->http);
+}
+
+StandIn::~StandIn() = default;
+
+std::string StandIn::host() const {
+  return "http://127.0.0.1:" + std::to_string(server_->serving->port);
+}
+
+void StandIn::browse(const std::string& url, const std::string& id) {
+  using namespace std::chrono_literals;
+  visitor_ = id;
+  const httplib::Result page = fetch(url, 60s);
+  ASSERT_TRUE(page && page->status == REDIRECT) << url;
+  // The game answers only in its next step, and nobody needs to read that answer.
+  fetch(page->get_header_value("Location"), 1ms);
+}
+
+std::vector<StandIn::Request> StandIn::requests(const std::string& pathStart) const {
+  std::vector<Request> found;
+  std::ranges::copy_if(requests_, std::back_inserter(found),
+                       [&](const Request& request) { return request.path.starts_with(pathStart); });
+  return found;
+}
+
+StandIn::Reply StandIn::answer(const Request& request) {
+  const std::string& path = request.path;
+  for (const auto& [pathStart, reply] : faults) {
+    if (path.starts_with(pathStart)) return reply;
+  }
+  if (path == "/dialog/oauth") return answerLoginPage(request);
+  if (path.starts_with("/graph/")) return answerGraph(request);
+  if (path.starts_with("/microblog/")) return answerMicroblog(request);
+  return {};
+}
+
+StandIn::Reply StandIn::answerLoginPage(const Request& request) {
+  if (fieldValue(request.fields, "client_id") != APP_ID) return REFUSED;
+  Person& person = people[visitor_];
+  std::istringstream scope(fieldValue(request.fields, "scope"));
+  for (std::string permission; std::getline(scope, permission, ',');) {
+    if (!person.refuses.contains(permission)) person.granted.insert(permission);
+  }
+  codeChallenge_ = fieldValue(request.fields, "code_challenge");
+  return {REDIRECT, fieldValue(request.fields, "redirect_uri") + '?' +
+                        net::encodeQuery(
+                            {{"state", fieldValue(request.fields, "state")}, {"code", visitor_}})};
+}
+
+StandIn::Reply StandIn::answerGraph(const Request& request) {
+  const std::string& path = request.path;
+  if (path.ends_with("/picture")) return {200, picture};
+  if (path == "/graph/oauth/access_token") {
+    if (!provesChallenge(fieldValue(request.fields, "code_verifier"), codeChallenge_))
+      return REFUSED;
+    return success({{"access_token", tokenOf(fieldValue(request.fields, "code"))}});
+  }
+
+  const auto bearer = std::ranges::find_if(people, [&](const auto& entry) {
+    return fieldValue(request.headers, "Authorization") == "Bearer " + tokenOf(entry.first);
+  });
+  if (bearer == people.end()) return REFUSED;
+  const auto& [id, person] = *bearer;
+
+  if (path == "/graph/me") return success({{"id", id}, {"name", "Name of " + id}});
+  if (path == "/graph/me/photos") {
+    return person.granted.contains("publish_actions") ? success({{"id", "1"}}) : Reply{403, "{}"};
+  }
+  Json data = Json::array();
+  if (path == "/graph/me/friends") {
+    for (const auto& other : person.friends) data.push_back({{"id", other}, {"name", "A friend"}});
+  } else {
+    for (const auto& name : person.granted) {
+      data.push_back({{"permission", name}, {"status", "granted"}});
+    }
+    for (const auto& name : person.refuses) {
+      data.push_back({{"permission", name}, {"status", "declined"}});
+    }
+  }
+  return success({{"data", data}});
+}
+
+StandIn::Reply StandIn::answerMicroblog(const Request& request) const {
+  const Credentials temporary{"temporary", "temporary secret"};
+  const Credentials lasting{"lasting", "lasting secret"};
+  const net::Fields verifier{{"oauth_verifier", "agreed"}};
+  const auto callback = [this] {
+    return fieldValue(oauthFields(requests("/microblog/oauth/request_token").back()),
+                      "oauth_callback");
+  };
+
+  const std::string& path = request.path;
+  if (path.ends_with("/request_token")) {
+    return isSigned(request, host(), {}, {{"oauth_callback", callback()}}) ? grant(temporary)
+                                                                           : REFUSED;
+  }
+  if (path.ends_with("/authorize")) {
+    return {REDIRECT,
+            callback() + '?' + net::encodeQuery(request.fields) + '&' + net::encodeQuery(verifier)};
+  }
+  if (path.ends_with("/access_token")) {
+    return isSigned(request, host(), temporary, verifier) ? grant(lasting) : REFUSED;
+  }
+  return isSigned(request, host(), lasting) ? success({{"id", 1}}) : REFUSED;
+}
