@@ -17,7 +17,7 @@ using net::fieldValue;
 using services::oauth1::Credentials;
 
 constexpr int REDIRECT = 302;
-const StandIn::Reply REFUSED{401, R"({"error": {"code": 190}})"};
+const StandIn::Reply UNAUTHORISED{401, R"({"error": {"code": 190}})"};
 
 StandIn::Reply success(const Json& content) { return {200, content.dump()}; }
 
@@ -126,7 +126,7 @@ StandIn::Reply StandIn::answer(const Request& request) {
 }
 
 StandIn::Reply StandIn::answerLoginPage(const Request& request) {
-  if (fieldValue(request.fields, "client_id") != APP_ID) return REFUSED;
+  if (fieldValue(request.fields, "client_id") != APP_ID) return UNAUTHORISED;
   Person& person = people[visitor_];
   std::istringstream scope(fieldValue(request.fields, "scope"));
   for (std::string permission; std::getline(scope, permission, ',');) {
@@ -143,14 +143,14 @@ StandIn::Reply StandIn::answerGraph(const Request& request) {
   if (path.ends_with("/picture")) return {200, picture};
   if (path == "/graph/oauth/access_token") {
     if (!provesChallenge(fieldValue(request.fields, "code_verifier"), codeChallenge_))
-      return REFUSED;
+      return UNAUTHORISED;
     return success({{"access_token", tokenOf(fieldValue(request.fields, "code"))}});
   }
 
   const auto bearer = std::ranges::find_if(people, [&](const auto& entry) {
     return fieldValue(request.headers, "Authorization") == "Bearer " + tokenOf(entry.first);
   });
-  if (bearer == people.end()) return REFUSED;
+  if (bearer == people.end()) return UNAUTHORISED;
   const auto& [id, person] = *bearer;
 
   if (path == "/graph/me") return success({{"id", id}, {"name", "Name of " + id}});
@@ -183,14 +183,14 @@ StandIn::Reply StandIn::answerMicroblog(const Request& request) const {
   const std::string& path = request.path;
   if (path.ends_with("/request_token")) {
     return isSigned(request, host(), {}, {{"oauth_callback", callback()}}) ? grant(temporary)
-                                                                           : REFUSED;
+                                                                           : UNAUTHORISED;
   }
   if (path.ends_with("/authorize")) {
     return {REDIRECT,
             callback() + '?' + net::encodeQuery(request.fields) + '&' + net::encodeQuery(verifier)};
   }
   if (path.ends_with("/access_token")) {
-    return isSigned(request, host(), temporary, verifier) ? grant(lasting) : REFUSED;
+    return isSigned(request, host(), temporary, verifier) ? grant(lasting) : UNAUTHORISED;
   }
-  return isSigned(request, host(), lasting) ? success({{"id", 1}}) : REFUSED;
+  return isSigned(request, host(), lasting) ? success({{"id", 1}}) : UNAUTHORISED;
 }
