@@ -20,7 +20,7 @@ void FacebookConnect::likePage() {
 void FacebookConnect::postResult() {
   if (!social::requireConnection(deployment().facebookWebHost)) return;
   if (!isAndroid) {
-    socialPost::showShareSheet("facebook", gameSupport::IAP_facebookResultUnlock);
+    socialPost::showShareSheet("share_sheet_facebook", gameSupport::IAP_facebookResultUnlock);
   } else if (account_.isPublishAllowed) {
     timer::performWithDelay(social::STEP_DELAY, [this] { postPhoto(); });
   } else {

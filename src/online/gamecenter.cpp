@@ -100,6 +100,10 @@ void onServiceReady() {
   G_startup->finishTask(INIT_TASK);
 }
 
+service::ScreenTexts screenTexts(std::string_view titleKey, std::string_view noteKey) {
+  return {getTranslation(titleKey), getTranslation("service_screen_done"), getTranslation(noteKey)};
+}
+
 // Tells the player when the service's screens cannot be shown.
 bool requireSignIn() {
   if (self->loggedIntoGC) return true;
@@ -169,8 +173,7 @@ void showLeaderboards() {
   const auto boards =
       isIos ? std::vector{leaderboard(gameValues.gameMode)}
             : std::vector{leaderboard(GameMode::Story), leaderboard(GameMode::Infinity)};
-  service::showLeaderboards(getTranslation("leaderboards_title"), boards,
-                            getTranslation("leaderboard_empty"));
+  service::showLeaderboards(boards, screenTexts("leaderboards_title", "leaderboard_empty"));
   menu::menu_set_active();
 }
 
@@ -179,8 +182,7 @@ void showAchievements() {
   if (!isIos) {
     std::vector<service::Titled> rows;
     for (const auto& [id, titleKey] : ACHIEVEMENTS) rows.push_back({id, getTranslation(titleKey)});
-    service::showAchievements(getTranslation("achievements_title"), rows,
-                              getTranslation("achievement_unlocked"));
+    service::showAchievements(rows, screenTexts("achievements_title", "achievement_unlocked"));
   }
   menu::menu_set_active();
 }

@@ -28,7 +28,7 @@ void showPostingAlert(std::string_view textKey) {
 services::BrowserLogin::Texts browserLoginTexts() {
   return {.title = getTranslation("browser_login_title"),
           .message = getTranslation("browser_login_message"),
-          .cancel = getTranslation("browser_login_cancel"),
+          .cancel = getTranslation("dialog_cancel"),
           .done = getTranslation("browser_login_done")};
 }
 

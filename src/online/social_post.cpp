@@ -83,12 +83,17 @@ std::string resultPicturePath() {
   return files::pathFor(PICTURE_FILE, files::Directory::Temporary);
 }
 
-void showShareSheet(const std::string& service, Action reward) {
-  native::showShareSheet({service, getSocialText(), resultPicturePath()},
-                         [reward](bool isCancelled) {
-                           if (isCancelled) return menu::menu_set_active();
-                           reward();
-                         });
+void showShareSheet(std::string_view titleKey, Action reward) {
+  const native::Share::Texts texts{.title = getTranslation(titleKey),
+                                   .confirm = getTranslation("share_sheet_confirm"),
+                                   .cancel = getTranslation("dialog_cancel"),
+                                   .kept = getTranslation("share_sheet_kept"),
+                                   .notKept = getTranslation("share_sheet_not_kept"),
+                                   .ok = getTranslation("confirm_ok")};
+  native::showShareSheet({getSocialText(), resultPicturePath(), texts}, [reward](bool isCancelled) {
+    if (isCancelled) return menu::menu_set_active();
+    reward();
+  });
 }
 
 void showPostingSuccessfull(const std::string& icon, Action onDone) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/base/module_state.h"
 
@@ -26,7 +27,7 @@ void post(PostParams params);
 std::string getSocialText();
 std::string resultPicturePath();
 // Hands the picture and the text to the system. The reward follows unless the player backs out.
-void showShareSheet(const std::string& service, Action reward);
+void showShareSheet(std::string_view titleKey, Action reward);
 // Celebrates on the share screen and closes it; then, or at once if it is gone, runs the action.
 void showPostingSuccessfull(const std::string& icon, Action onDone);
 

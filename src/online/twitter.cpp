@@ -46,7 +46,7 @@ void follow() {
 
 void tweetResult() {
   if (!isAndroid) {
-    return socialPost::showShareSheet("twitter", gameSupport::IAP_twitterResultUnlock);
+    return socialPost::showShareSheet("share_sheet_twitter", gameSupport::IAP_twitterResultUnlock);
   }
   social::showPostingAlert("twitter_tweet");
   self->client.post(socialPost::getSocialText(), socialPost::resultPicturePath(), onPostEnded);

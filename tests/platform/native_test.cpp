@@ -55,7 +55,7 @@ TEST_F(NativeTest, ADialogTakesAllInputEvenFromAFocusedNode) {
   const Subscription keys = events::onKey([](const KeyEvent&) -> bool { throw "heard a key"; });
   engine->touch(Phase::Began, 7, {5, 5});
 
-  native::showList("Scores", {{"Ada", "12"}});
+  native::showList("Scores", {{"Ada", "12"}}, "Done");
   tap({5, 500});
   engine->pressKey("q");
   press("native.1");
@@ -67,7 +67,7 @@ TEST_F(NativeTest, ADialogTakesAllInputEvenFromAFocusedNode) {
 TEST_F(NativeTest, OnlyAConfirmedShareLeavesTheGame) {
   std::vector<bool> cancelled;
   for (const char* button : {"native.2", "native.1"}) {
-    native::showShareSheet({"twitter", button, "/absent.jpg"},
+    native::showShareSheet({button, "/absent.jpg"},
                            [&](bool isCancelled) { cancelled.push_back(isCancelled); });
     press(button);
     step();

@@ -43,7 +43,7 @@ Ref<Group> newRow(const ListRow& entry, double width) {
   return row;
 }
 
-Ref<Group> newTitleBar(const std::string& title) {
+Ref<Group> newTitleBar(const std::string& title, const std::string& doneLabel) {
   const double width = display::contentWidth();
   auto bar = display::newGroup();
   bar->setPosition({width / 2, BAR_HEIGHT / 2});
@@ -51,14 +51,15 @@ Ref<Group> newTitleBar(const std::string& title) {
   bar->insert(display::newRect({0, BAR_HEIGHT / 2}, width, 1))->fillColor = theme::EDGE;
   addCell(*bar, theme::newLabel(title, theme::TITLE_SIZE, theme::INK), 0, width - 2 * GAP,
           width - DONE_WIDTH - 3 * PADDING);
-  bar->insert(newDialogButton(1, "Done", DONE_WIDTH, DONE_HEIGHT))->x =
+  bar->insert(newDialogButton(1, doneLabel, DONE_WIDTH, DONE_HEIGHT))->x =
       (width - DONE_WIDTH) / 2 - GAP;
   return bar;
 }
 
 }  // namespace
 
-void showList(const std::string& title, const std::vector<ListRow>& rows) {
+void showList(const std::string& title, const std::vector<ListRow>& rows,
+              const std::string& doneLabel) {
   auto page = openDialog(theme::PAGE, nullptr);
   auto list = page->insert(makeRef<ScrollView>());
   Point place{display::contentWidth() / 2, BAR_HEIGHT + GAP + ROW_HEIGHT / 2};
@@ -66,7 +67,7 @@ void showList(const std::string& title, const std::vector<ListRow>& rows) {
     list->content()->insert(newRow(entry, display::contentWidth() - 2 * GAP))->setPosition(place);
     place.y += ROW_PITCH;
   }
-  page->insert(newTitleBar(title));
+  page->insert(newTitleBar(title, doneLabel));
 }
 
 }  // namespace native

@@ -23,7 +23,8 @@ struct ListRow {
   bool isHeading = false;
   bool isHighlighted = false;
 };
-void showList(const std::string& title, const std::vector<ListRow>& rows);
+void showList(const std::string& title, const std::vector<ListRow>& rows,
+              const std::string& doneLabel);
 
 // False when nothing on this machine can open the address, as for the links of phone applications.
 bool openUrl(const std::string& url);
@@ -38,9 +39,19 @@ void showMailForm(const Mail& mail);
 
 // Offers to keep the picture and to copy the message (button 1), or to cancel (button 2).
 struct Share {
-  std::string service;
+  // The sheet's own words, in the player's language.
+  struct Texts {
+    std::string title;
+    std::string confirm;
+    std::string cancel;
+    std::string kept;  // The name of the folder follows it.
+    std::string notKept;
+    std::string ok;
+  };
+
   std::string message;
   std::string imagePath;
+  Texts texts;
 };
 void showShareSheet(const Share& share, std::function<void(bool isCancelled)> onClose);
 

@@ -2,7 +2,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "platform/base/utf8.h"
@@ -32,12 +31,6 @@ Ref<Node> newPreview(const std::string& imagePath) {
   return preview;
 }
 
-std::string titleFor(std::string service) {
-  if (service.empty()) return "Share";
-  service[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(service[0])));
-  return "Share on " + service;
-}
-
 files::Status keepPicture(const std::string& imagePath, const std::string& folder) {
   files::Status status;
   const std::optional<std::string> picture = files::read(imagePath, &status);
@@ -55,22 +48,21 @@ bool handToDesktop(const Share& share) {
   const std::string folder = host::userFolder("XDG_PICTURES_DIR", "Pictures");
   const files::Status status = keepPicture(share.imagePath, folder);
   if (!status) {
-    showAlert("The picture could not be saved", status.error, {"OK"});
+    showAlert(share.texts.notKept, status.error, {share.texts.ok});
     return false;
   }
   SDL_SetClipboardText(utf8::encode(utf8::decode(share.message)).c_str());
-  showAlert("Ready to share",
-            fmt::format("The picture is in {} and the text is on the clipboard.", folder), {"OK"});
+  showAlert(share.texts.title, share.texts.kept + ' ' + folder, {share.texts.ok});
   return true;
 }
 
 }  // namespace
 
 void showShareSheet(const Share& share, std::function<void(bool isCancelled)> onClose) {
-  showCard({.title = titleFor(share.service),
+  showCard({.title = share.texts.title,
             .picture = newPreview(share.imagePath),
             .message = share.message,
-            .buttons = {"Save and copy", "Cancel"}},
+            .buttons = {share.texts.confirm, share.texts.cancel}},
            [share, onClose = std::move(onClose)](std::optional<int> button) {
              const bool isShared =
                  button == SHARE_BUTTON && (host::isHeadless() || handToDesktop(share));

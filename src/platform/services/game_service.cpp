@@ -162,32 +162,30 @@ void unlockAchievement(const std::string& id) {
   if (self->achievements.insert(id).second) save();
 }
 
-void showLeaderboards(const std::string& title, const std::vector<Titled>& leaderboards,
-                      const std::string& emptyText) {
+void showLeaderboards(const std::vector<Titled>& leaderboards, const ScreenTexts& texts) {
   std::vector<native::ListRow> rows;
   for (const Titled& leaderboard : leaderboards) {
     rows.push_back({.label = leaderboard.title, .isHeading = true});
     const std::vector<Score> board = ranking(leaderboard.id, Scope::Global);
-    if (board.empty()) rows.push_back({.label = emptyText});
+    if (board.empty()) rows.push_back({.label = texts.note});
     for (const Score& score : board) {
       if (score.rank <= MOST_RANKS_LISTED || score.playerID == LOCAL_ID) {
         rows.push_back(scoreRow(score));
       }
     }
   }
-  native::showList(title, rows);
+  native::showList(texts.title, rows, texts.done);
 }
 
-void showAchievements(const std::string& title, const std::vector<Titled>& achievements,
-                      const std::string& unlockedText) {
+void showAchievements(const std::vector<Titled>& achievements, const ScreenTexts& texts) {
   std::vector<native::ListRow> rows;
   for (const Titled& achievement : achievements) {
     const bool isUnlocked = self->achievements.contains(achievement.id);
     rows.push_back({.label = achievement.title,
-                    .value = isUnlocked ? unlockedText : "",
+                    .value = isUnlocked ? texts.note : "",
                     .isHighlighted = isUnlocked});
   }
-  native::showList(title, rows);
+  native::showList(texts.title, rows, texts.done);
 }
 
 }  // namespace services::gameService

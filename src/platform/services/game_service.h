@@ -51,6 +51,13 @@ struct Titled {
   std::string title;
 };
 
+// The words of a screen, in the player's language.
+struct ScreenTexts {
+  std::string title;
+  std::string done;
+  std::string note;  // Stands in an empty leaderboard, or beside an unlocked achievement.
+};
+
 // A device's own account needs no sign-in. Otherwise the player is signed out until they connect.
 void init(bool hasDeviceAccount, Action onReady);
 
@@ -72,9 +79,7 @@ void submitScore(const std::string& leaderboard, double value);
 // Kept even while signed out, since some can be earned only once.
 void unlockAchievement(const std::string& id);
 
-void showLeaderboards(const std::string& title, const std::vector<Titled>& leaderboards,
-                      const std::string& emptyText);
-void showAchievements(const std::string& title, const std::vector<Titled>& achievements,
-                      const std::string& unlockedText);
+void showLeaderboards(const std::vector<Titled>& leaderboards, const ScreenTexts& texts);
+void showAchievements(const std::vector<Titled>& achievements, const ScreenTexts& texts);
 
 }  // namespace services::gameService

@@ -18,6 +18,7 @@ constexpr double PICTURE_SIZE = 48;
 
 Ref<Group> newBadge(const FacebookConnect::Friend& person) {
   auto badge = display::newGroup();
+  badge->controlName = "friend." + person.id;
   const auto frame = badge->insert(
       support::newImageRectFromSprite(menu_SS, "icon_default", FRAME_SIZE, FRAME_SIZE));
   frame->blendMode = BlendMode::Add;

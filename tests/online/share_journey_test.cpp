@@ -1,0 +1,203 @@
+// Sharing a result: through the game's own screen on Android, and the system's sheet on iOS.
+#include "core/config.h"
+#include "online/online_journey.h"
+#include "online/social_post.h"
+#include "platform/native/system_input.h"
+#include "shop/iap_list.h"
+
+namespace {
+
+using net::fieldValue;
+using socialPost::getSocialText;
+using socialPost::isSocialPostScreenShown;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+constexpr char JPEG_MARK[] = "\xFF\xD8\xFF";
+constexpr char PHOTOS[] = "/graph/me/photos";
+constexpr char TWEETS[] = "/microblog/1.1/";
+
+class ShareJourney : public OnlineJourney {
+ protected:
+  static constexpr int LEVEL =
+      5;  // Far enough for the offer, and never one that asks for a rating.
+
+  void reachOffer() {
+    launchAtLevel(LEVEL);
+    passLevel(LEVEL);
+    ASSERT_TRUE(waitForControl("share.facebook"));
+    ASSERT_TRUE(waitUntil([] { return gameValues.diamondsToAdd == 0; }));
+    wallet_ = gameValues.diamonds;
+  }
+
+  void write(const std::string& shareButton, const std::string& words) {
+    choose(shareButton);
+    choose("textBox");
+    run("type " + words);
+  }
+
+  // Waits until the results take input again, and answers how many rewards have been paid.
+  double rewardsPaid() {
+    EXPECT_TRUE(waitUntil([] { return !isSocialPostScreenShown() && menu::isMenuActive(); }));
+    wait(3000);
+    return (gameValues.diamonds + gameValues.diamondsToAdd - wallet_) /
+           iap_list::product(productKey::FACEBOOK_RESULT).addDiamonds.value();
+  }
+
+  // Nothing has been left in the way of a touch.
+  void leaveForTheMap() {
+    choose("next");
+    EXPECT_TRUE(waitForMenu(MenuStatus::MapMenu));
+  }
+
+ private:
+  double wallet_ = 0;
+};
+
+TEST_F(ShareJourney, APhotoIsPostedAfterAskingToPublishAndPaysOnce) {
+  reachOffer();
+  choose("share.facebook");
+  choose("send");  // The starting text alone is not posted.
+  choose("textBox");
+  run("type Hello");
+  choose("send");
+  agreeInBrowser("ada");
+  agreeInBrowser("ada");
+  ASSERT_TRUE(waitUntil([] { return showsAlert("social_post_result_success"); }));
+  EXPECT_EQ(rewardsPaid(), 1);
+
+  write("share.facebook", "Again");
+  choose("send");
+  EXPECT_EQ(rewardsPaid(), 1);
+
+  const auto posts = standIn.requests(PHOTOS);
+  ASSERT_THAT(posts, SizeIs(2));
+  EXPECT_EQ(fieldValue(posts[0].fields, "name"), " Hello");
+  EXPECT_THAT(fieldValue(posts[0].fields, "source"), StartsWith(JPEG_MARK));
+  leaveForTheMap();
+}
+
+TEST_F(ShareJourney, ATweetIsAuthorisedSignedAndKeptWithinItsLimit) {
+  reachOffer();
+  choose("share.twitter");
+  choose("textBox");
+  const std::string start =
+      getTranslation("social_result_default_text") + systemValues.socialTwitterResultLink;
+  const std::string room(112 - start.size(), 'x');
+  run("type " + room + 'x');
+  EXPECT_EQ(getSocialText(), start);
+  run("type " + room.substr(1));
+  run("type é");
+  run("type x");
+  EXPECT_EQ(getSocialText(), start + room);
+
+  choose("send");
+  agreeInBrowser("ada");
+  EXPECT_EQ(rewardsPaid(), 1);
+  const auto tweets = standIn.requests(TWEETS);
+  ASSERT_THAT(tweets, SizeIs(1));
+  EXPECT_EQ(fieldValue(tweets[0].fields, "status"), start + room);
+  EXPECT_THAT(fieldValue(tweets[0].fields, "media[]"), StartsWith(JPEG_MARK));
+
+  // With the authorisation remembered the answer is instant, and must still close the alert.
+  write("share.twitter", "!");
+  choose("send");
+  EXPECT_EQ(rewardsPaid(), 1);
+  leaveForTheMap();
+}
+
+TEST_F(ShareJourney, APostThatFailsOrIsGivenUpPaysNothing) {
+  standIn.people["ada"].granted = {"publish_actions"};
+  standIn.faults = {{PHOTOS, {200, "<html>"}}, {TWEETS, {500, R"({"id": 1})"}}};
+  reachOffer();
+  write("share.facebook", "Hello");
+  choose("send");
+  agreeInBrowser("ada");
+  closeAlert("facebook_sync_wrong");
+  choose("cancel");
+  EXPECT_EQ(rewardsPaid(), 0);
+
+  write("share.twitter", "Hello");
+  choose("send");
+  openedPage();
+  press("native.1");
+  choose("send");
+  agreeInBrowser("ada");
+  closeAlert("twitter_tweet", "close");
+  choose("cancel");
+  EXPECT_EQ(rewardsPaid(), 0);
+  EXPECT_THAT(standIn.requests(PHOTOS), SizeIs(1));
+  EXPECT_THAT(standIn.requests(TWEETS), SizeIs(1));
+  leaveForTheMap();
+}
+
+TEST_F(ShareJourney, ASlowPostStillPaysAfterTheScreenHasClosed) {
+  reachOffer();
+  hold(TWEETS);
+  write("share.twitter", "Hello");
+  choose("send");
+  agreeInBrowser("ada");
+  closeAlert("twitter_tweet", "close");
+  choose("cancel");
+  EXPECT_EQ(rewardsPaid(), 0);
+  release();
+  EXPECT_EQ(rewardsPaid(), 1);
+  leaveForTheMap();
+}
+
+TEST_F(ShareJourney, ClosingTheScreenAtAnyMomentOfItsOpeningLeavesNothingBehind) {
+  reachOffer();
+  for (const double moment : {50, 600, 1200, 1400}) {
+    SCOPED_TRACE(moment);
+    choose("share.facebook");
+    ASSERT_TRUE(waitUntil(isSocialPostScreenShown));
+    wait(moment);
+    socialPost::showPostingSuccessfull_hide();
+    ASSERT_TRUE(waitUntil([] { return !isSocialPostScreenShown(); }, 300));
+
+    // A leftover step of the opening would open the lock.
+    menu::menu_set_inactive();
+    wait(2000);
+    EXPECT_FALSE(menu::isMenuActive());
+    menu::menu_set_active();
+    EXPECT_FALSE(native::typeText("x"));
+  }
+  EXPECT_EQ(rewardsPaid(), 0);
+  leaveForTheMap();
+}
+
+TEST_F(ShareJourney, TheBackKeyCutsTheCelebrationShortButNotItsReward) {
+  reachOffer();
+  write("share.twitter", "Hello");
+  choose("send");
+  agreeInBrowser("ada");
+  ASSERT_TRUE(waitUntil([] { return showsAlert("social_post_result_success"); }));
+  run("key back");
+  EXPECT_TRUE(waitUntil([] { return !isSocialPostScreenShown(); }, 300));
+  EXPECT_EQ(rewardsPaid(), 1);
+}
+
+TEST_F(ShareJourney, OnIosTheSheetPaysUnlessItIsCancelled) {
+  options.platform = host::Platform::Ios;
+  options.settings["IOS_FREE_FACEBOOK_RESULT_LINK"] = "one.example";
+  options.settings["IOS_FREE_TWITTER_RESULT_LINK"] = "two.example";
+  reachOffer();
+  choose("share.facebook");
+  ASSERT_TRUE(waitForControl("native.2"));
+  EXPECT_TRUE(showsText("one.example"));
+  press("native.2");
+  EXPECT_EQ(rewardsPaid(), 0);
+
+  choose("share.twitter");
+  press("native.1");
+  settle();
+  EXPECT_THAT(takeOutputs(host::OutputKind::Share),
+              ElementsAre(getTranslation("social_result_input_text") + " two.example"));
+  EXPECT_EQ(rewardsPaid(), 1);
+  EXPECT_THAT(standIn.requests("/microblog"), IsEmpty());
+  leaveForTheMap();
+}
+
+}  // namespace
