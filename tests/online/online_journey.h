@@ -65,7 +65,10 @@ class OnlineJourney : public Journey {
     choose("settings");
     choose("facebook");
     closeAlert("facebook_sync_wrong");
-    run("key back");
+    for (int layer = 0; layer < 2; ++layer) {
+      run("key back");
+      wait(1000);
+    }
     ASSERT_TRUE(waitForMenu(MenuStatus::MainMenu));
   }
 

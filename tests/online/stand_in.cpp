@@ -56,8 +56,7 @@ net::Fields oauthFields(const StandIn::Request& request) {
 bool isSigned(const StandIn::Request& request, const std::string& host, const Credentials& token,
               const net::Fields& protocol = {}) {
   const net::Fields sent = oauthFields(request);
-  return fieldValue(request.headers, "Authorization") ==
-         services::oauth1::authorization(
+  const std::string expected = services::oauth1::authorization(
              {.method = request.method,
               .url = host + request.path,
               .protocol = protocol,
@@ -65,6 +64,8 @@ bool isSigned(const StandIn::Request& request, const std::string& host, const Cr
               .token = token,
               .timestamp = std::stoll(fieldValue(sent, "oauth_timestamp")),
               .nonce = fieldValue(sent, "oauth_nonce")});
+  // The server has taken the escapes out of the header.
+  return fieldValue(request.headers, "Authorization") == fieldValue(net::decodeQuery("header=" + expected), "header");
 }
 
 StandIn::Reply grant(const Credentials& token) {
