@@ -1,8 +1,10 @@
 // Sharing a result: through the game's own screen on Android, and the system's sheet on iOS.
 #include "core/config.h"
-#include "online/online_journey.h"
+#include "journeys/online/online_journey.h"
 #include "online/social_post.h"
 #include "platform/native/system_input.h"
+#include "platform/render/renderer.h"
+#include "platform/storage/files.h"
 #include "shop/iap_list.h"
 
 namespace {
@@ -24,8 +26,9 @@ class ShareJourney : public OnlineJourney {
   static constexpr int LEVEL =
       5;  // Far enough for the offer, and never one that asks for a rating.
 
-  void reachOffer() {
+  void reachOffer(bool withPicture = false) {
     launchAtLevel(LEVEL);
+    if (withPicture) renderer::enableCaptures();
     passLevel(LEVEL);
     ASSERT_TRUE(waitForControl("share.facebook"));
     ASSERT_TRUE(waitUntil([] { return gameValues.diamondsToAdd == 0; }));
@@ -46,6 +49,14 @@ class ShareJourney : public OnlineJourney {
            iap_list::product(productKey::FACEBOOK_RESULT).addDiamonds.value();
   }
 
+  static void expectPictureOfResults() {
+    const Bitmap picture = bitmap::load(socialPost::resultPicturePath()).value();
+    ASSERT_EQ(picture.size(), (PixelSize{640, 1136}));
+    int litRows = 0;
+    for (int y = 0; y < picture.height; ++y) litRows += picture.at(320, y).g > 40;
+    EXPECT_GT(litRows, 300);
+  }
+
   // Nothing has been left in the way of a touch.
   void leaveForTheMap() {
     choose("next");
@@ -57,7 +68,7 @@ class ShareJourney : public OnlineJourney {
 };
 
 TEST_F(ShareJourney, APhotoIsPostedAfterAskingToPublishAndPaysOnce) {
-  reachOffer();
+  reachOffer(/*withPicture=*/true);
   choose("share.facebook");
   choose("send");  // The starting text alone is not posted.
   choose("textBox");
@@ -75,7 +86,10 @@ TEST_F(ShareJourney, APhotoIsPostedAfterAskingToPublishAndPaysOnce) {
   const auto posts = standIn.requests(PHOTOS);
   ASSERT_THAT(posts, SizeIs(2));
   EXPECT_EQ(fieldValue(posts[0].fields, "name"), " Hello");
-  EXPECT_THAT(fieldValue(posts[0].fields, "source"), StartsWith(JPEG_MARK));
+  expectPictureOfResults();
+  for (const auto& post : posts) {
+    EXPECT_TRUE(fieldValue(post.fields, "source") == files::read(socialPost::resultPicturePath()));
+  }
   leaveForTheMap();
 }
 
@@ -183,10 +197,11 @@ TEST_F(ShareJourney, OnIosTheSheetPaysUnlessItIsCancelled) {
   options.platform = host::Platform::Ios;
   options.settings["IOS_FREE_FACEBOOK_RESULT_LINK"] = "one.example";
   options.settings["IOS_FREE_TWITTER_RESULT_LINK"] = "two.example";
-  reachOffer();
+  reachOffer(/*withPicture=*/true);
   choose("share.facebook");
   ASSERT_TRUE(waitForControl("native.2"));
   EXPECT_TRUE(showsText("one.example"));
+  expectPictureOfResults();
   press("native.2");
   EXPECT_EQ(rewardsPaid(), 0);
 

@@ -1,4 +1,4 @@
-#include "online/stand_in.h"
+#include "journeys/online/stand_in.h"
 
 #include <gtest/gtest.h>
 
@@ -56,16 +56,17 @@ net::Fields oauthFields(const StandIn::Request& request) {
 bool isSigned(const StandIn::Request& request, const std::string& host, const Credentials& token,
               const net::Fields& protocol = {}) {
   const net::Fields sent = oauthFields(request);
-  const std::string expected = services::oauth1::authorization(
-             {.method = request.method,
-              .url = host + request.path,
-              .protocol = protocol,
-              .client = {StandIn::CONSUMER_KEY, StandIn::CONSUMER_SECRET},
-              .token = token,
-              .timestamp = std::stoll(fieldValue(sent, "oauth_timestamp")),
-              .nonce = fieldValue(sent, "oauth_nonce")});
+  const std::string expected =
+      services::oauth1::authorization({.method = request.method,
+                                       .url = host + request.path,
+                                       .protocol = protocol,
+                                       .client = {StandIn::CONSUMER_KEY, StandIn::CONSUMER_SECRET},
+                                       .token = token,
+                                       .timestamp = std::stoll(fieldValue(sent, "oauth_timestamp")),
+                                       .nonce = fieldValue(sent, "oauth_nonce")});
   // The server has taken the escapes out of the header.
-  return fieldValue(request.headers, "Authorization") == fieldValue(net::decodeQuery("header=" + expected), "header");
+  return fieldValue(request.headers, "Authorization") ==
+         fieldValue(net::decodeQuery("header=" + expected), "header");
 }
 
 StandIn::Reply grant(const Credentials& token) {

@@ -1,10 +1,11 @@
 // Journeys against a real Parse server, which scripts/with-cloud-store provides.
 #include <cstdlib>
 
-#include "online/online_journey.h"
+#include "journeys/online/online_journey.h"
 #include "platform/services/cloud_store.h"
 #include "platform/storage/digest.h"
 #include "platform/storage/files.h"
+#include "screens/map/level_map.h"
 #include "shop/iap_list.h"
 #include "state/records.h"
 
@@ -35,6 +36,10 @@ class CloudJourney : public OnlineJourney {
     driver->engine().quit();
     kill();
     options.dataDir = options.dataDir == dataDir.path() ? otherDevice.path() : dataDir.path();
+  }
+
+  static Json identityOf(const std::string& id) {
+    return {{"facebook", {{"id", id}, {"access_token", StandIn::tokenOf(id)}}}};
   }
 
   // As the operator, who may read and write everything.
@@ -130,6 +135,7 @@ TEST_F(CloudJourney, AFriendStandsOnTheMapBesideTheirLevel) {
   connectAs(ada);
   openMap();
 
+  G_comMap->centreOn(loadMapLayout().levels[3]);
   ASSERT_TRUE(waitForControl("level.3"));
   const auto badge = drive::findControl("friend." + bob);
   ASSERT_TRUE(badge) << testing::PrintToString(controls());
@@ -202,7 +208,7 @@ TEST_F(CloudJourney, AStrangerCanReadTheLevelAndChangeNothing) {
   launchAtLevel(3);
   connectAs(ada);
   CloudStore stranger(store);
-  stranger.logIn({{"facebook", {{"id", bob}, {"access_token", StandIn::tokenOf(bob)}}}},
+  stranger.logIn(identityOf(bob),
                  [](const services::Answer& answer) { EXPECT_FALSE(answer.error); });
   step();
 
@@ -219,6 +225,30 @@ TEST_F(CloudJourney, AStrangerCanReadTheLevelAndChangeNothing) {
     step();
   }
   EXPECT_THAT(allowed, testing::ElementsAre("read Level"));
+}
+
+TEST_F(CloudJourney, ARevokedSessionIsDropped) {
+  launch();
+  CloudStore client(store);
+  std::vector<bool> errors;
+  const auto note = [&](const services::Answer& answer) { errors.push_back(answer.error); };
+  std::string token;
+  client.logIn(identityOf(ada),
+               [&](const services::Answer& answer) { token = answer.response.at("sessionToken"); });
+  step();
+  net::request({.method = "POST",
+                .url = store.host + "/logout",
+                .headers = {{"X-Parse-Application-Id", store.applicationId},
+                            {"X-Parse-REST-API-Key", store.restKey},
+                            {"X-Parse-Session-Token", token}}});
+  step();
+
+  // What is public can be read without a session, but not with a dead one.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    client.query("Level", Json::object(), note);
+    step();
+  }
+  EXPECT_THAT(errors, testing::ElementsAre(true, false));
 }
 
 TEST_F(CloudJourney, NoTokenOrKeyIsLoggedOrSaved) {

@@ -2,7 +2,7 @@
 #include "core/analytics.h"
 #include "core/config.h"
 #include "gameplay/items.h"
-#include "online/online_journey.h"
+#include "journeys/online/online_journey.h"
 #include "platform/storage/digest.h"
 #include "platform/storage/files.h"
 #include "shop/iap_list.h"

@@ -2,10 +2,11 @@
 #include <fmt/format.h>
 
 #include "core/config.h"
+#include "journeys/online/online_journey.h"
 #include "online/gamecenter.h"
-#include "online/online_journey.h"
 #include "platform/services/game_service.h"
 #include "platform/storage/files.h"
+#include "screens/map/level_map.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class LeaderboardJourney : public OnlineJourney {
     }
     files::replace(files::pathFor(services::gameService::FILE_NAME, files::Directory::Documents),
                    file.dump());
-    launchAtLevel(levelParams.infinity.unlock_in_level + 1);
+    launchAtLevel(levelParams.infinity.unlock_in_level);
   }
 
   static double scoreOf(int rank) { return (13 - rank) * 1000; }
@@ -39,6 +40,7 @@ class LeaderboardJourney : public OnlineJourney {
 
   void runEndlessly(double score) {
     openMap();
+    G_comMap->centreOn(loadMapLayout().sectors[1]);
     startRun("infinity");
     finishRunWith(score);
     settle();

@@ -3,8 +3,8 @@
 #include <list>
 
 #include "core/text/localization.h"
+#include "journeys/online/stand_in.h"
 #include "online/facebook_connect.h"
-#include "online/stand_in.h"
 #include "platform/net/diversion.h"
 #include "support/journey.h"
 
