@@ -43,7 +43,10 @@ class LongSession : public Journey {
   }
 
   // Every run leaves other planets behind, and every digit on show is a node; neither is counted.
+  // The panel is opened so that it no longer holds the last result.
   Json countAtRest() {
+    choose("level." + std::to_string(LEVEL));
+    choose("close");
     game::destroyAllPlanets();
     wait(10'000);
     Json counts = run("stats");
