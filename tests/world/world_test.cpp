@@ -152,6 +152,17 @@ TEST_F(WorldTest, AMovingPlanetTakesItsGlowAndItsFlagAlong) {
   EXPECT_EQ(support::distance(planet->planetObjectGroup->position(), planet->position()), 0);
 }
 
+TEST_F(WorldTest, APassedPlanetThatIsResetHasItsObjectWhereItStood) {
+  const auto planet = addPlanet({.object = PlanetObject::FlagPole});
+  const Point stood = planet->objectSprite->localToContent();
+  player->isOnPlanet = addPlanet({.centre = {0, -300}})->planet_id;
+  planetClass::hide(*planet);
+  for (int frame = 0; frame < 30; ++frame) step();
+  planetClass::reset(*planet, /*visible=*/true);
+  step();
+  EXPECT_EQ(support::distance(planet->objectSprite->localToContent(), stood), 0);
+}
+
 TEST_F(WorldTest, ASunrisePlanetLightsUpForItsVisitorAndDimsAfterwards) {
   const auto planet = addPlanet({.behaviour = Behaviour::Sunrise, .skin = PlanetSkin::Sunrise});
   planetClass::show(*planet);
