@@ -1,7 +1,5 @@
 #include "shop/items/item_icon.h"
 
-#include <algorithm>
-
 #include "core/support/animation.h"
 #include "core/text/bmf_new.h"
 #include "core/text/localization.h"
@@ -27,14 +25,11 @@ constexpr double MARKED_PICTURE_Y = -10;
 constexpr Point MARKER_POSITION{-19, -3};
 constexpr double MARKER_SIZE = 17;
 
-constexpr double BAR_LENGTH = 40;
+constexpr Point BAR_SIZE{40, 6};
 constexpr double BAR_Y = 12;
-constexpr double BAR_BACK_WIDTH = 15;
-constexpr double BAR_FRONT_WIDTH = 10;
 constexpr Point GAUGE_SIZE{46, 12};
-constexpr Color BAR_BACK_COLOR{0.1, 0.1, 0.3};
-constexpr Color BAR_COLOR{0, 0.78, 0};
-constexpr double EMPTY_BAR_SCALE = 0.001;
+constexpr Color BAR_BACK_COLOR{0.18, 0.18, 0.42};
+constexpr Color BAR_COLOR{0.35, 0.9, 0.3};
 
 constexpr double BADGE_Y = 29;
 constexpr double BADGE_HEIGHT = 18;
@@ -53,12 +48,12 @@ Ref<Group> newBadge(Point position, const char* plate, double width) {
   return badge;
 }
 
-Ref<Line> newBarLine(double width, Color color) {
-  auto line = makeRef<Line>(Point{-BAR_LENGTH / 2, BAR_Y}, Point{BAR_LENGTH / 2, BAR_Y});
-  line->setStrokeImage("images/map_path.png");
-  line->strokeWidth = width;
-  line->fillColor = color;
-  return line;
+// It grows from its left end.
+Ref<Rect> newBar(Color color) {
+  auto bar = display::newRect({-BAR_SIZE.x / 2, BAR_Y}, BAR_SIZE.x, BAR_SIZE.y);
+  bar->anchorX = 0;
+  bar->fillColor = color;
+  return bar;
 }
 
 }  // namespace
@@ -78,7 +73,7 @@ void ItemIcon::setCount(int count) { countText_->setText(std::to_string(count));
 
 void ItemIcon::setLevel(int level) {
   setCount(level);
-  if (upgradeBar_) upgradeBar_->xScale = std::max(1.0 * level / MAX_UPGRADE_LEVEL, EMPTY_BAR_SCALE);
+  if (upgradeBar_) upgradeBar_->xScale = 1.0 * level / MAX_UPGRADE_LEVEL;
 }
 
 // The sign and the number are centred on the badge together.
@@ -130,9 +125,8 @@ void ItemIcon::addPicture(double iconScale) {
 }
 
 void ItemIcon::addLevelBar() {
-  insert(newBarLine(BAR_BACK_WIDTH, BAR_BACK_COLOR));
-  upgradeBar_ = insert(newBarLine(BAR_FRONT_WIDTH, BAR_COLOR));
-  upgradeBar_->xScale = EMPTY_BAR_SCALE;
+  insert(newBar(BAR_BACK_COLOR));
+  upgradeBar_ = insert(newBar(BAR_COLOR));
   insert(display::newImageRect("images/item_gauge.png", GAUGE_SIZE.x, GAUGE_SIZE.y))->y = BAR_Y;
 }
 
@@ -140,7 +134,7 @@ void ItemIcon::addCountBadge(Point position) {
   countBadge_ = insert(newBadge(position, "images/item_count.png", COUNT_BADGE_WIDTH));
   countText_ = countBadge_->insert(
       bmf_new::newString({.scale = fontScaleSmall, .maxWidth = COUNT_MAX_WIDTH}));
-  setCount(product_.upgrade.value_or(product_.bought.value_or(0)));
+  product_.upgrade ? setLevel(*product_.upgrade) : setCount(product_.bought.value_or(0));
   showCount(product_.bought || product_.iconUpgrade);
 }
 

@@ -48,7 +48,7 @@ class ItemIcon : public Group {
   const Product& product_;
   Ref<Shape> glow_;
   Ref<Group> picture_;
-  Ref<Line> upgradeBar_;
+  Ref<Rect> upgradeBar_;
   Ref<Group> countBadge_;
   Ref<GlyphString> countText_;
   Ref<Group> priceBadge_;
