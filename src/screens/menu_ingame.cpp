@@ -146,7 +146,6 @@ void create() {
   G_optionsClass->backToMapCallback = event_gotoMap;
   G_optionsClass->restartCallback = event_restart;
   G_optionsClass->resumeButtonCallback = event_resume;
-  megastore::createWalletButton();
 }
 
 // The window may regain the focus at any moment of the pause. Showing the menu a second time would

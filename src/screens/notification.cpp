@@ -60,6 +60,7 @@ Ref<Group> beginAlert() {
   self->root = display::newGroup();
   self->root->alpha = 0;
   self->shade = self->root->insert(support::newModalShade());
+  self->shade->isHitTestable = true;
   const auto box = self->notificationBox = self->root->insert(display::newGroup());
   box->insert(support::newModalBox());
   box->setPosition({CONTENT_WIDTH / 2, CONTENT_HEIGHT * SUNK_POSITION});

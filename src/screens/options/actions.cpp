@@ -68,6 +68,8 @@ void Options::confirmLeavingRun(std::string_view labelKey, const Action& leave) 
 }
 
 void Options::event_exitGameButton() {
+  // Between a restart and its run the screen counts as the main menu, but shows no button.
+  if (presence_ != Presence::Shown) return;
   confirm("confirm_exit_game_message", "",
           [this] { fan_ ? hideSubButtons(native::requestExit) : native::requestExit(); });
 }

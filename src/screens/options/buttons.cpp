@@ -11,7 +11,7 @@ namespace {
 
 // Some icons look centred only when they sit a little lower.
 constexpr double LOW_ICON_Y = 0.5;
-constexpr double LANGUAGE_BUTTON_SCALE = 0.75;
+constexpr double LANGUAGE_BUTTON_SCALE = 0.85;
 
 // From the left edge of the panel.
 constexpr double RESET_BUTTON_X = 250;
@@ -155,9 +155,8 @@ void Options::addCornerButtons() {
 
   const auto language = newButton(owned({.name = "language",
                                          .scale = LANGUAGE_BUTTON_SCALE,
-                                         .color = ButtonColor::Blue,
                                          .eventOnRelease = [this] { event_languageButton(); }}));
-  language->insert(makeRef<Image>("images/icon_language.png"))->setScale(SettingsPanel::ICON_SCALE);
+  language->insert(makeRef<Image>("images/icon_language.png"));
   panel_->addCornerButton(SettingsPanel::Corner::Left, language);
 }
 

@@ -15,15 +15,15 @@
 namespace tutorials {
 namespace {
 
-constexpr double PICTURE_Y = -98;
+constexpr double PICTURE_Y = -96;
 constexpr double HEADING_Y = -42;
-constexpr double TEXT_TOP = -42;
+constexpr double TEXT_TOP = -36;
 constexpr double TEXT_TOP_UNDER_HEADING = -24;
 constexpr double TEXT_WIDTH = 256;
 
 constexpr double PART_SPACING = 72;
 
-constexpr Point CLOCK_POSITION{80, PICTURE_Y - 10};
+constexpr Point CLOCK_POSITION{72, PICTURE_Y - 10};
 constexpr double ARROWS_Y = PICTURE_Y + 24;
 constexpr int ARROW_COUNT = 5;
 constexpr double ARROW_SPACING = 14;
@@ -105,7 +105,7 @@ void drawSaving(Group& card) {
 }
 
 void drawComet(Group& card) {
-  const auto comet = place(card, sprites::newEffect("comet_effect"), -50);
+  const auto comet = place(card, sprites::newEffect("comet_effect"), -56);
   comet->xScale = 1.8;
   comet->yScale = 2.8;
   comet->rotation = -90;
@@ -114,11 +114,11 @@ void drawComet(Group& card) {
 }
 
 void drawPlasma(Group& card) {
-  place(card, sprites::newAnimation(bonuses_SS, "plasma"), -98, 2);
+  place(card, sprites::newAnimation(bonuses_SS, "plasma"), -96, 2);
   // On its side, the pause icon is an equals sign.
-  place(card, sprites::newSprite(menu_SS, "icon_pause"), -56, 0.6)->rotation = 90;
-  place(card, sprites::newAnimation(bonuses_SS, "star"), -24)->setFrame(10);
-  place(card, sprites::newAnimation(bonuses_SS, "star"), 2);
+  place(card, sprites::newSprite(menu_SS, "icon_pause"), -58, 0.6)->rotation = 90;
+  place(card, sprites::newAnimation(bonuses_SS, "star"), -30)->setFrame(10);
+  place(card, sprites::newAnimation(bonuses_SS, "star"), -6);
   addClock(card, TimeFlow::Lost);
   addText(card, getTranslation("tutorial_plasma_text"));
 }
