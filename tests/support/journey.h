@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/text/localization.h"
 #include "drive/game/autopilot.h"
 #include "screens/menu.h"
 #include "screens/panels/level_panel.h"
@@ -30,6 +31,12 @@ class Journey : public GameTest {
         << "no '" << name << "' among " << testing::PrintToString(controls());
     ASSERT_TRUE(waitUntil(menu::isMenuActive)) << "the menus never opened for '" << name << "'";
     ASSERT_TRUE(driver->press(name)) << name;
+  }
+
+  // Whether the screen shows the first line of that translated text.
+  static bool showsKey(const char* key) {
+    const std::string text = getTranslation(key);
+    return showsText(text.substr(0, text.find('\n')));
   }
 
   // Launches into the main menu with a profile that has passed every level before this one, and

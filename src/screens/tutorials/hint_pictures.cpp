@@ -19,7 +19,7 @@ namespace {
 constexpr double ENTRY_TIME = 500;
 constexpr double UP_AND_LEFT = -45;
 
-constexpr Point HAND_INSET{30, 112};  // From the bottom right corner, clear of the pause button.
+constexpr Point HAND_INSET{30, 112};   // From the bottom right corner, clear of the pause button.
 constexpr Point FINGERTIP{-7.5, -58};  // From the centre of the hand's picture.
 constexpr Point HAND_RETREAT{80, 150};
 constexpr double HAND_ENTRY_SCALE = 1.7;
