@@ -20,6 +20,7 @@ constexpr double TOP_MARGIN = 50;
 constexpr double SUBTITLE_START_Y = 100;
 constexpr double SUBTITLE_DROP = 15;
 constexpr double POINTS_DROP = 17;
+constexpr Point SHADE_SPREAD{1.5, 2};  // Of the text's size.
 
 constexpr double FADE_RISE = 20;
 constexpr double FADE_TIME = 250;
@@ -76,8 +77,21 @@ Style styleOf(Name name) {
 
 double room() { return CONTENT_WIDTH - 2 * SIDE_MARGIN; }
 
+std::string pointsText(double points) {
+  return numberText(points) + " " + getTranslation("ingame_bonus_points");
+}
+
+// Light text would be lost whenever it passes a bright planet.
+void addShade(Group& line) {
+  const double height = line.height();
+  const auto shade = display::newImageRect("images/text_shade.png", line.width() * SHADE_SPREAD.x,
+                                           height * SHADE_SPREAD.y);
+  shade->y = -height / 2;
+  line.insert(shade)->toBack();
+}
+
 // One message: a title that rises and grows, and beneath it a subtitle or points that count up.
-class Message : public Group {
+class Message : public GroupOf<Group> {
  public:
   explicit Message(const Params& params) : style_(styleOf(params.name)), scoreToAdd_(params.score) {
     setPosition(params.position.value_or(Point{CONTENT_WIDTH / 2, CONTENT_HEIGHT}));
@@ -85,25 +99,34 @@ class Message : public Group {
     if (style_.subtitleKey) addSubtitle();
     if (scoreToAdd_ > 0) addPoints();
     keepOnScreen();
+    forEach(addShade);
   }
 
  private:
   void onRemoved() override { counting_.cancel(); }
 
+  // Stands the text on the origin of a group of its own.
+  Ref<Group> addLine(const Ref<Node>& text, double startY) {
+    const Bounds box = text->contentBounds();
+    text->translate({-box.centre().x, -box.yMax});
+    auto line = insert(display::newGroup());
+    line->insert(text);
+    line->y = startY;
+    return line;
+  }
+
   void addTitle(double count) {
     std::string text = getTranslation(style_.textKey);
-    if (count > 1)
+    if (count > 1) {
       text = numberText(count) + getTranslation("ingame_bonus_multiplier") + " " + text;
-
-    title_ = insert(display::newGroup());
-    title_->anchorChildren = true;
-    title_->anchorY = 1;
-    title_->alpha = 0;
+    }
     const auto words = bmf_new::newParsedString({.text = text,
                                                  .maxWidth = room() / (TEXT_SCALE * style_.scale),
                                                  .color = style_.color,
                                                  .align = bmf_new::Align::Centre});
-    title_->insert(words)->setScale(TEXT_SCALE);
+    words->setScale(TEXT_SCALE);
+    title_ = addLine(words, 0);
+    title_->alpha = 0;
     support::animate(title_, {.y = -style_.rise,
                               .scale = style_.scale,
                               .alpha = 1,
@@ -112,12 +135,9 @@ class Message : public Group {
                               .onComplete = [message = Ref(this)] { message->fadeAway(); }});
   }
 
-  Ref<GlyphString> addSmallText(std::string text, double startY) {
-    auto line = insert(bmf_new::newString(
-        {.text = std::move(text), .scale = TEXT_SCALE, .maxWidth = room(), .color = style_.color}));
-    line->anchorY = 1;
-    line->y = startY;
-    return line;
+  Ref<GlyphString> newSmallText(std::string text) const {
+    return bmf_new::newString(
+        {.text = std::move(text), .scale = TEXT_SCALE, .maxWidth = room(), .color = style_.color});
   }
 
   void raiseSmallText(const Ref<Node>& line, double drop, double time) const {
@@ -129,26 +149,24 @@ class Message : public Group {
   }
 
   void addSubtitle() {
-    raiseSmallText(addSmallText(getTranslation(style_.subtitleKey), SUBTITLE_START_Y),
+    raiseSmallText(addLine(newSmallText(getTranslation(style_.subtitleKey)), SUBTITLE_START_Y),
                    SUBTITLE_DROP, style_.transitionTime / 2);
   }
 
+  // The line is measured with the full count, which it shows last.
   void addPoints() {
-    points_ = addSmallText(pointsText(), POINTS_DROP);
-    points_->alpha = 0;
-    raiseSmallText(points_, POINTS_DROP, style_.transitionTime);
+    points_ = newSmallText(pointsText(scoreToAdd_));
+    const Ref<Group> line = addLine(points_, POINTS_DROP);
+    line->alpha = 0;
+    raiseSmallText(line, POINTS_DROP, style_.transitionTime);
     counting_ = events::onFrame([this] { countUp(); });
-  }
-
-  std::string pointsText() const {
-    return numberText(score_) + " " + getTranslation("ingame_bonus_points");
   }
 
   void countUp() {
     const double step = scoreToAdd_ > SINGLE_POINTS ? std::ceil(scoreToAdd_ / COUNT_UP_PARTS) : 1;
     score_ += step;
     scoreToAdd_ -= step;
-    points_->setText(pointsText());
+    points_->setText(pointsText(score_));
     if (scoreToAdd_ <= 0) counting_.cancel();
   }
 

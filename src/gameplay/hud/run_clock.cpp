@@ -10,6 +10,7 @@
 #include "gameplay/hud/objective_line.h"
 #include "gameplay/rules.h"
 #include "gameplay/sound.h"
+#include "platform/display/display.h"
 #include "platform/host/host.h"
 #include "platform/motion/timer.h"
 #include "screens/tutorials.h"
@@ -28,6 +29,7 @@ constexpr double GLIDE_TIME = TICK_TIME - 1;
 constexpr Point SUN{hudMarginX + 11, hudRowY};
 // How far left of the sun the moon stands on a full clock.
 constexpr double MOON_TRAVEL = 30;
+constexpr Color MOON_TINT{0.62, 0.36, 1};  // Over the golden sun it comes out as dusk.
 constexpr double MOON_MASK_Y = 1;
 constexpr double MOON_MASK_SCALE = 0.25;
 
@@ -35,12 +37,15 @@ constexpr double MOON_MASK_SCALE = 0.25;
 class ClockFace : public Group {
  public:
   ClockFace() {
-    const auto sun = insert(support::newImageRectFromSprite(menu_SS, "icon_time_sun"));
-    sun->blendMode = BlendMode::Add;
+    const auto sun = insert(display::newGroup());
     sun->setPosition(SUN);
+    const auto glow = sun->insert(support::newImageRectFromSprite(menu_SS, "icon_time_sun"));
+    glow->blendMode = BlendMode::Add;
+    sun->insert(display::newImageRect("images/clock_sun.png", glow->width(), glow->height()));
 
     moon_ = insert(support::newImageRectFromSprite(menu_SS, "icon_time_moon"));
     moon_->blendMode = BlendMode::Multiply;
+    moon_->fillColor = MOON_TINT;
     moon_->setMask("images/icon_time_moon_mask.png");
     placeMoon(SUN.x - MOON_TRAVEL, MOON_TRAVEL);
   }

@@ -33,7 +33,7 @@ namespace {
 
 // The sheets and the fonts' pages stay loaded anyway; these would come and go with their screens.
 constexpr const char* PRELOADED_IMAGES[] = {"images/home/home_jumper.png", "images/emptiness1.png",
-                                            "images/infobox.png"};
+                                            "images/infobox.png", "images/text_shade.png"};
 
 struct State {
   Subscription collisions;
