@@ -231,6 +231,7 @@ TEST_F(RunJourney, TheTimeOutHintDoesNotResumeARunThatWasPausedMeanwhile) {
 TEST_F(RunJourney, ABlackHoleCostsOnePlanetAndNeverStopsTheClock) {
   startLevelWith(Behaviour::BlackHole, PlanetSkin::BlackHole);
   ASSERT_TRUE(aimUntil(Aim::BlackHole, [] { return player->collisionStart == Motion::Swallowed; }));
+  levelParams.levels[LEVEL].gravitron_pct = 0;
   const Ref<Planet> left = &player->currentPlanet();
   const double hops = gameValues.hops;
   ASSERT_GT(gameValues.longJump, 0);
