@@ -28,6 +28,12 @@ if(ORBITUNE_SANITIZE)
   link_libraries(orbitune-sanitizer-setup)
 endif()
 
+if(ORBITUNE_FUZZ)
+  # The inputs are mutated as JSON values, so tracing comparisons would only slow the game down.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,indirect-calls)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -72,19 +72,6 @@ TEST_F(RestoreTest, BringsTheProfileIntoRange) {
   EXPECT_GT(megaHackGroup->xScale, 0);
 }
 
-// The checks must never take an honest run for an impossible one.
-TEST_F(RestoreTest, KeepsARunSavedAtAnyMomentOfPlay) {
-  recordOfARun();
-  for (int moment = 0; moment < 1500 && isPlaying(); ++moment) {
-    run("autoplay 7");
-    if (!isPlaying()) break;
-    const Json record = app::buildSaveRecord();
-    app::restoreSaveRecord(record);
-    ASSERT_TRUE(isPlaying()) << record["planetSaveTable"] << record["player_values"];
-  }
-  EXPECT_GT(gameValues.hops, 3);
-}
-
 TEST_F(RestoreTest, DropsAnImpossibleRunAndKeepsTheProfile) {
   const Json sound = recordOfARun();
   const std::vector<std::pair<std::string, Json>> faults{

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <csignal>
@@ -100,7 +101,7 @@ TEST_F(SaveFilesTest, WalksPastEverythingThatIsNotASoundSave) {
   putSealed(3, "[3]");
   put("4.sv4", encrypt(R"({"n":4})", "4"));
   put("5.1a2b.sv4", encrypt(R"({"n":5})", "5"));  // Still under its temporary name.
-  put("myGame.settings", "not a store", 6);
+  put("myGame.settings", "volume=3\nanother program's settings", 6);
   put("notes.sv4", "not ours");
 
   EXPECT_EQ(loaded(), 1);
@@ -127,22 +128,88 @@ TEST_F(SaveFilesTest, TheLatestSaveWinsWithinOneSecondAndAfterTheClockIsSetBack)
   EXPECT_EQ(loaded(), 6);
 }
 
-TEST_F(SaveFilesTest, AShortWriteIsReportedAndLeavesOnlyTheBackups) {
+TEST_F(SaveFilesTest, AFileCutShortOrWithAnyBitFlippedCostsOnlyThatSave) {
+  putSave(1);
+  const std::string name = putSave(2);
+  const std::string sound = *files::read(pathOf(name));
+  for (std::size_t at = 0; at < sound.size(); ++at) {
+    put(name, sound.substr(0, at));
+    EXPECT_EQ(loaded(), 1) << "cut to " << at;
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string flipped = sound;
+      flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+      put(name, flipped);
+      EXPECT_EQ(loaded(), 1) << "bit " << bit << " of byte " << at;
+    }
+  }
+}
+
+// --- Saves that fail ---
+
+class FailedSaveTest : public SaveFilesTest {
+ protected:
+  // The system sends SIGXFSZ when a file reaches that size, and refuses the rest.
+  static void saveWithRoomFor(rlim_t bytes, sighandler_t whenFull) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFull{bytes, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, whenFull);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    const bool isSaved = writeSave(record());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+    EXPECT_FALSE(isSaved);
+  }
+
+  static Json record() { return {{"n", 2}, {"text", std::string(5000, 'x')}}; }
+
+  void expectReportAndOnlyTheBackup() const {
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("could not be saved"));
+    EXPECT_THAT(names(), ElementsAre(backup));
+  }
+
   const std::string backup = putSave(1);
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit nearlyFull{1000, usual.rlim_max};
-  const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(FailedSaveTest, AFullDiskIsReportedAndLeavesOnlyTheBackups) {
+  testing::internal::CaptureStderr();
+  saveWithRoomFor(1000, SIG_IGN);
+  expectReportAndOnlyTheBackup();
+}
+
+TEST_F(FailedSaveTest, AReadOnlyFolderIsReportedAndStillLoads) {
+  using std::filesystem::perms;
+  constexpr uid_t NOBODY = 65534;  // Permissions do not bind root.
+  const uid_t user = geteuid();
+  const perms readable =
+      perms::all & ~(perms::owner_write | perms::group_write | perms::others_write);
+  std::filesystem::permissions(dataDir.path(), perms::all);
+  std::filesystem::permissions(pathOf(backup), readable);
+  std::filesystem::permissions(pathOf(""), readable);
 
   testing::internal::CaptureStderr();
-  setrlimit(RLIMIT_FSIZE, &nearlyFull);
-  const bool isSaved = writeSave({{"text", std::string(5000, 'x')}});
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, usualHandler);
+  ASSERT_EQ(seteuid(user == 0 ? NOBODY : user), 0);
+  EXPECT_FALSE(writeSave(record()));
+  EXPECT_EQ(loaded(), 1);
+  ASSERT_EQ(seteuid(user), 0);
+  std::filesystem::permissions(pathOf(""), perms::owner_all);
+  expectReportAndOnlyTheBackup();
+}
 
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("could not be saved"));
-  EXPECT_FALSE(isSaved);
-  EXPECT_THAT(names(), ElementsAre(backup));
+TEST_F(FailedSaveTest, AProcessKilledInMidSaveLosesOnlyThatSave) {
+  const rlim_t whole = json::encode(record()).size();
+  for (const rlim_t written : {rlim_t{0}, whole / 2, whole - 1}) {
+    EXPECT_EXIT(saveWithRoomFor(written, [](int) { std::raise(SIGKILL); }),
+                testing::KilledBySignal(SIGKILL), "");
+    EXPECT_GT(names().size(), 1u);
+    EXPECT_EQ(loaded(), 1) << "killed after " << written << " bytes";
+  }
+
+  writeSave(record());
+  launchAt(START_EPOCH + 10);
+  writeSave({{"n", 3}});
+  EXPECT_EQ(loaded(), 3);
+  EXPECT_EQ(names().size(), 3u) << "the torn file should have been cleared away";
 }
 
 // --- The older formats ---
@@ -168,7 +235,7 @@ TEST_F(SaveFilesTest, ParsesOlderLinesAndSkipsTheBadOnes) {
 TEST_F(SaveFilesTest, AnOlderFileIsReadOnlyWhileItIsTheNewestAndPrunesNothing) {
   putDamaged(5);
   putSave(10);
-  put("myGame.settings", "n=1\n", 20);
+  put("myGame.settings", "n=1\ngameValues={}\n", 20);
   EXPECT_TRUE(readNewestSave()->isOlderFormat);
   EXPECT_EQ(loaded(), 1);
   EXPECT_EQ(names().size(), 3u);

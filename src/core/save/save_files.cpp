@@ -91,10 +91,10 @@ std::optional<Json> readPresentFormat(SaveFileEntry& entry) {
   return record;
 }
 
-// These files have no hash. One that holds nothing at all must not hide the saves behind it.
-std::optional<Json> readOlderFormat() {
+// These files have no hash. One that holds no profile must not hide the saves behind it.
+std::optional<Json> readOlderFormat(bool isLastResort) {
   Json record = readOlderSave();
-  if (record.empty()) return std::nullopt;
+  if (isLastResort ? record.empty() : !record.contains("gameValues")) return std::nullopt;
   return record;
 }
 
@@ -137,7 +137,8 @@ std::optional<LoadedSave> readNewestSave() {
   std::vector<SaveFileEntry> entries = listSaveFiles();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     SaveFileEntry& entry = entries[i];
-    std::optional<Json> record = entry.isOlderFormat ? readOlderFormat() : readPresentFormat(entry);
+    std::optional<Json> record =
+        entry.isOlderFormat ? readOlderFormat(i + 1 == entries.size()) : readPresentFormat(entry);
     if (!record) continue;
     self->newestTime = std::max(self->newestTime, entry.seconds);
     if (!entry.isOlderFormat) prune(entries, i);
