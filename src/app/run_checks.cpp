@@ -16,6 +16,7 @@ constexpr double WORLD_EXTENT = 1e7;
 constexpr double TOP_SPEED = 1e4;
 constexpr double MIN_RADIUS = 1;
 constexpr double MAX_RADIUS = 1000;
+constexpr double MIN_SPIN = 0.01;
 constexpr double MIN_ZOOM = 0.01;
 constexpr double MAX_ZOOM = 10;
 constexpr std::size_t MAX_BONUSES = 1000;
@@ -35,6 +36,9 @@ bool isPossiblePath(const JumpPath& path) {
   return isWithin(WORLD_EXTENT, path.startX, path.startY, path.x, path.y);
 }
 
+// On a planet that stood still the player could not aim.
+bool isPossibleSpin(double speed) { return isBetween(std::abs(speed), MIN_SPIN, FULL_TURN); }
+
 bool isPossiblePlanet(const SavedPlanet& planet) {
   const bool isBlackHole = planet.behaviour == Behaviour::BlackHole;
   const bool isHazard = isBlackHole || planet.behaviour == Behaviour::Sun;
@@ -43,7 +47,8 @@ bool isPossiblePlanet(const SavedPlanet& planet) {
          isBetween(planet.radius, MIN_RADIUS, MAX_RADIUS) &&
          isWithin(WORLD_EXTENT, planet.x, planet.y, planet.originalX, planet.originalY,
                   planet.amplitudeX, planet.amplitudeY) &&
-         isWithin(FULL_TURN, planet.rot_speed, planet.originalRotSpeed) &&
+         isPossibleSpin(planet.rot_speed) &&
+         (planet.behaviour != Behaviour::Unbalanced || isPossibleSpin(planet.originalRotSpeed)) &&
          isBetween(planet.distance_next.value_or(0), 0, WORLD_EXTENT) &&
          isPossiblePath(planet.pathJump.value_or(JumpPath{}));
 }

@@ -10,6 +10,17 @@
 
 namespace {
 
+// A line as the two later of the older formats wrote it.
+std::string scrambled(std::string line) {
+  constexpr std::array SHIFTS{7, 2, 5, 3};
+  constexpr int PRINTABLE_COUNT = 95;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    line[i] =
+        static_cast<char>(' ' + (line[i] - ' ' + SHIFTS[i % SHIFTS.size()]) % PRINTABLE_COUNT);
+  }
+  return line + "pad!";
+}
+
 class RestoreTest : public GameTest {
  protected:
   RestoreTest() { launch(); }
@@ -83,6 +94,8 @@ TEST_F(RestoreTest, DropsAnImpossibleRunAndKeepsTheProfile) {
       {"/planetSaveTable/1/behaviour", "teapot"},
       {"/planetSaveTable/1/state", 0},
       {"/planetSaveTable/1/radius", 0},
+      {"/planetSaveTable/0/rot_speed", 0},
+      {"/planetSaveTable/1/behaviour", "unbalanced"},  // Without a speed to swing about.
       {"/planetSaveTable/1/visited", true},
       {"/bonusSaveTable/0/planet_id", 0},
       {"/simSaveTable", Json::parse(R"({"simActive": true, "simPlanetId": 1,
@@ -116,6 +129,30 @@ TEST_F(RestoreTest, ReadsTheOlderNameOfAJumpPathAndTheOlderCamera) {
     "worldGroup": {"x": -40, "y": -50},
     "star_bg": {"x": -24, "y": -30},
     "star_bg2": {"x": 16, "y": 20}})"));
+}
+
+TEST_F(RestoreTest, ARunGoesOnFromEachOfTheOlderFormats) {
+  Json records = recordOfARun();
+  records["sim"] = records["simSaveTable"];
+  records["gameValues"].update({{"gameState", "menu"}, {"menuStatus", "ingameFullStore"}});
+
+  for (const std::string name : {"myGame.settings", "ort.helper", "ort2.helper"}) {
+    SCOPED_TRACE(name);
+    records["gameValues"]["localPlayerName"] = name;
+    std::string content;
+    for (const auto& [key, value] : records.items()) {
+      const std::string line = key + '=' + value.dump();
+      content += (name.ends_with(".helper") ? scrambled(line) : line) + '\n';
+    }
+    const std::string path = files::pathFor(name, files::Directory::Documents);
+    files::write(path, content);
+    kill();
+    launch();
+    EXPECT_TRUE(isInMenu(MenuStatus::IngameMenu));
+    EXPECT_EQ(gameValues.localPlayerName, name);
+    EXPECT_EQ(planetGroup->numChildren(), std::ssize(records["planetSaveTable"]));
+    files::remove(path);
+  }
 }
 
 TEST_F(RestoreTest, AnOlderFileWithoutItsRunStillGivesItsProfile) {

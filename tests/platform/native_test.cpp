@@ -76,7 +76,7 @@ TEST_F(NativeTest, OnlyAConfirmedShareLeavesTheGame) {
   EXPECT_THAT(takeOutputs(host::OutputKind::Share), ElementsAre("native.1"));
 }
 
-TEST_F(NativeTest, OnlyWebPagesAreOpened) {
+TEST_F(NativeTest, FilesAndTheLinksOfOtherApplicationsAreNotOpened) {
   for (const char* url : {"", "--help", "file:///etc/passwd", "someapp://profile/1"}) {
     EXPECT_FALSE(native::openUrl(url)) << url;
   }

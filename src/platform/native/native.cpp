@@ -26,7 +26,9 @@ bool openOnDesktop(const std::string& url) {
 
 bool openUrl(const std::string& url) {
   const bool isWebPage = url.starts_with("https://") || url.starts_with("http://");
-  if (!isWebPage || !openOnDesktop(url)) return false;
+  // A store's link has no web page to fall back on, so the desktop is at least offered it.
+  const bool isStorePage = url.starts_with("market://");
+  if (!(isWebPage || isStorePage) || !openOnDesktop(url)) return false;
   host::recordOutput(host::OutputKind::Url, url);
   return true;
 }
