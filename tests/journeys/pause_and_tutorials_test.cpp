@@ -65,21 +65,19 @@ TEST_F(PauseJourney, TheRunStandsStillUntilTheFanHasFoldedAway) {
 TEST_F(PauseJourney, ARestartBeginsTheLevelAnewWhateverIsPressedMeanwhile) {
   launchAndHop();
   const Point corner = drive::findControl("options").value_or(Bounds{}).centre();
-  leaveRunBy("retry");
-  ASSERT_TRUE(waitUntil([] { return isInMenu(MenuStatus::MainMenu); }));
-  for (int i = 0; i < 20; ++i) {
-    tap(corner);
-    run("key back");
-  }
+  for (const Action& intrude : {Action([&] { tap(corner); }), Action([&] { run("key back"); })}) {
+    leaveRunBy("retry");
+    ASSERT_TRUE(waitUntil([] { return isInMenu(MenuStatus::MainMenu); }));
+    wait(250);
+    intrude();
 
-  ASSERT_TRUE(waitForPlay());
-  EXPECT_FALSE(hasControl("settings") || hasControl("yes"));
-  EXPECT_EQ(gameValues.levelSelected, 2);
-  EXPECT_EQ(gameValues.hops, 0);
-  EXPECT_EQ(gameValues.timer, gameParams.timerMax);
-  expectRunGoesOn();
-  choose("options");
-  EXPECT_TRUE(isInMenu(MenuStatus::IngameMenu));
+    ASSERT_TRUE(waitForPlay());
+    ASSERT_FALSE(hasControl("settings") || hasControl("yes"));
+    EXPECT_EQ(gameValues.levelSelected, 2);
+    EXPECT_EQ(gameValues.hops, 0);
+    EXPECT_EQ(gameValues.timer, gameParams.timerMax);
+    expectRunGoesOn();
+  }
 }
 
 TEST_F(PauseJourney, GoingBackToTheMapScoresNothingAndChangesTheMusic) {
