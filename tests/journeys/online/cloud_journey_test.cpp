@@ -152,10 +152,11 @@ TEST_F(CloudJourney, TwoAccountsOnOneDeviceStayApart) {
   gameValues.tutorialShow = 1;
   gameValues.tutorialFlyAway = 0;
 
-  restart();
+  openMap();
   connectAs(bob);
   EXPECT_EQ(gameValues.level, 1);
-  passLevel(1);
+  startLevel(1);
+  finishRunWith(levelParams.selected().star_scores.back());
   EXPECT_EQ(recordOf(bob, "Level").at("level_unlocked"), 2);
   EXPECT_EQ(allRecordsOf(ada), adas);
 }
