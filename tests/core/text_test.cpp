@@ -14,11 +14,27 @@ using TextTest = CoreTest;
 
 constexpr int GERMAN = 1;
 constexpr int RUSSIAN = 2;
+constexpr int SLOVAK = 3;
 
 TEST(FormatTextTest, NoPatternCanDoHarm) {
   EXPECT_EQ(formatText("%s: %d of %u", {"Hops", 2.9, 7, "spare"}), "Hops: 2 of 7");
   EXPECT_EQ(formatText("%s %s %d", {1.5, 1999.0, -0.5}), "1.5 1999 0");
   EXPECT_EQ(formatText("%n 5%% %s %s %", {"x"}), "%n 5% x %s %");
+}
+
+TEST_F(TextTest, AWordInBracketsAgreesWithTheNumberBeforeIt) {
+  const auto formsFor = [](int language, const char* pattern) {
+    optionValues.languageId = language;
+    std::string forms;
+    for (const int count : {0, 1, 2, 4, 5, 11, 12, 21, 22, 112}) {
+      forms += formatText(pattern, {count}).back();
+    }
+    return forms;
+  };
+  EXPECT_EQ(formsFor(GERMAN, "%u [o|m]"), "mommmmmmmm");
+  EXPECT_EQ(formsFor(RUSSIAN, "%u [o|f|m]"), "moffmmmofm");
+  EXPECT_EQ(formsFor(SLOVAK, "%u [o|f|m]"), "moffmmmmmm");
+  EXPECT_EQ(formatText("%u [hop|hops] in %s [", {1, "0:30"}), "1 hop in 0:30 [");
 }
 
 TEST_F(TextTest, MissingKeysShowOnScreen) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* TEXT_FILES[] = {"core",       "gameplay", "levels",  "menus",
                                       "objectives", "online",   "screens", "shop"};
 constexpr std::string_view PACKAGE_PREFIX = "com.tessovar.";
+constexpr int RUSSIAN = 2;
+static_assert(languages[RUSSIAN] == "ru");
 
 // One text for each of the `languages`.
 using Translation = std::array<std::string, languages.size()>;
@@ -58,6 +61,24 @@ std::string argumentText(const TextArgument& argument, bool cutsFraction) {
   return std::get<std::string>(argument);
 }
 
+// 0 for one, 1 for a few, 2 for many. Russian goes by the last digit, except in the teens.
+int pluralForm(int count) {
+  const bool isTeen = count % 100 / 10 == 1;
+  if (optionValues.languageId == RUSSIAN && !isTeen) count %= 10;
+  if (count == 1) return 0;
+  return count >= 2 && count <= 4 ? 1 : 2;
+}
+
+// Picks from "one|few|many", or from "one|many".
+std::string_view wordFor(int count, std::string_view forms) {
+  for (int skip = pluralForm(count); skip > 0; --skip) {
+    if (const auto bar = forms.find('|'); bar != std::string_view::npos) {
+      forms.remove_prefix(bar + 1);
+    }
+  }
+  return forms.substr(0, forms.find('|'));
+}
+
 }  // namespace
 
 void loadLocalization() {
@@ -81,11 +102,18 @@ bool hasTranslation(std::string_view key) { return translations->contains(key); 
 std::string formatText(std::string_view pattern, std::initializer_list<TextArgument> arguments) {
   std::string text;
   const TextArgument* next = arguments.begin();
+  int count = 0;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const std::string_view pair = pattern.substr(i, 2);
     if ((pair == "%s" || pair == "%d" || pair == "%u") && next != arguments.end()) {
-      text += argumentText(*next++, pair != "%s");
+      const std::string filling = argumentText(*next++, pair != "%s");
+      std::from_chars(filling.data(), filling.data() + filling.size(), count);
+      text += filling;
       ++i;
+    } else if (pattern[i] == '[' && pattern.find(']', i) != std::string_view::npos) {
+      const std::size_t end = pattern.find(']', i);
+      text += wordFor(count, pattern.substr(i + 1, end - i - 1));
+      i = end;
     } else {
       text += pattern[i];
       if (pair == "%%") ++i;
