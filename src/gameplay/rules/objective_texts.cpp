@@ -16,6 +16,7 @@ using Kind = ObjectiveKind;
 
 // The room that a panel has for a sentence and its progress.
 constexpr double MAX_WIDTH = 250;
+constexpr double PROGRESS_GAP = 4;
 constexpr double PROGRESS_Y = 5;
 
 std::string replaced(std::string text, std::string_view from, std::string_view to) {
@@ -98,7 +99,8 @@ Ref<Group> getObjectiveParsedString(Objective& objective, Color color) {
   }
 
   const Ref<GlyphString> progress = isOnMap ? nullptr : newProgress(objective, color);
-  const double progressWidth = progress ? progress->contentWidth() : 0;
+  const double progressWidth =
+      progress && !progress->getText().empty() ? PROGRESS_GAP + progress->contentWidth() : 0;
 
   auto group = display::newGroup();
   const auto sentence =
@@ -107,7 +109,7 @@ Ref<Group> getObjectiveParsedString(Objective& objective, Color color) {
                                               .color = color,
                                               .align = bmf_new::Align::Centre}));
   if (progress) {
-    progress->setPosition({sentence->width() / 2, PROGRESS_Y});
+    progress->setPosition({sentence->width() / 2 + PROGRESS_GAP, PROGRESS_Y});
     sentence->insert(progress);
     sentence->x -= progressWidth / 2;
   }
