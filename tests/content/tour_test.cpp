@@ -329,12 +329,14 @@ TEST_P(Tour, EveryTextFitsItsPlace) {
   if (GetParam().platform == host::Platform::Android) expectEveryTextSeen();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, Tour,
-    testing::Values(Reader{0, host::Platform::Android}, Reader{1, host::Platform::Android},
-                    Reader{2, host::Platform::Android}, Reader{3, host::Platform::Android},
-                    Reader{2, host::Platform::Ios, {640, 1136}}, Reader{3, host::Platform::Ios, {768, 1024}}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Languages, Tour,
+                         testing::Values(Reader{0, host::Platform::Android},
+                                         Reader{1, host::Platform::Android},
+                                         Reader{2, host::Platform::Android},
+                                         Reader{3, host::Platform::Android},
+                                         Reader{2, host::Platform::Ios, {640, 1136}},
+                                         Reader{3, host::Platform::Ios, {768, 1024}}),
+                         testing::PrintToStringParamName());
 
 TEST_F(ContentTest, TheProofReaderFindsEachKindOfFault) {
   const auto write = [](bmf_new::StringParams params, Point place) {
