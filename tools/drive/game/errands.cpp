@@ -23,13 +23,7 @@ bool isOpen(ObjectiveKind kind) {
   return open && open->kind == kind;
 }
 
-// What the next one costs. The reborn's price rises within a run, and an upgrade's with its level.
-double priceOf(const Product& product) {
-  const int step =
-      product.key == productKey::REBORN ? gameValues.rebornUsed : product.upgrade.value_or(0);
-  const int last = static_cast<int>(product.priceDiamonds.size()) - 1;
-  return product.priceDiamonds[static_cast<std::size_t>(std::min(step, last))];
-}
+double priceOf(const Product& product) { return iap_list::getProductPrice(product).value_or(0); }
 
 const Product* cheapestPowerup() {
   const Product* cheapest = nullptr;
