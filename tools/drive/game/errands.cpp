@@ -42,7 +42,7 @@ const Product* neededProduct() {
     if (gameValues.player_head != open->param2) product = iap_list::find(*open->param2);
   }
   const bool isInReach =
-      product && (product->state == Ownership::Owned || priceOf(*product) <= gameValues.diamonds);
+      product && (product->state == Ownership::Owned || iap_list::isAffordable(*product));
   return isInReach ? product : nullptr;
 }
 
@@ -81,7 +81,7 @@ const Objective* openObjective() {
 bool wantsReborn() {
   if (!isOpen(ObjectiveKind::UseReborn)) return false;
   const Product& reborn = iap_list::product(productKey::REBORN);
-  return reborn.bought > 0 || priceOf(reborn) <= gameValues.diamonds;
+  return reborn.bought > 0 || iap_list::isAffordable(reborn);
 }
 
 bool wantsToShop() { return neededProduct() != nullptr; }
