@@ -35,8 +35,6 @@ void cancelTeleport();
 // For a run that was saved while that was going on: finishes the step back at once.
 void finishInterruptedTeleport();
 
-void scheduleNotificationAfterFewDays();
-
 // Debug versions only: lets the developer choose the level to start a new profile at.
 void event_resetProfileButton();
 

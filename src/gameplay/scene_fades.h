@@ -24,11 +24,6 @@ void showHideGame(double alpha, double time = 200, double delay = 0);
 // Tints the shape as the first, second or third star.
 void setStarColor(Shape& shape, int star);
 
-// Moves a twinkle whose animation has ended to a random point of the screen and plays it again.
-void relightTwinkle(Sprite& twinkle);
-// A twinkling star of about that scale, not yet playing, that relights itself.
-Ref<Sprite> newTwinkle(double scale);
-
 // The objects of the sectors that the player has finished.
 std::vector<PlanetObject> getUnlockedHomePlanetObjectsNames();
 

@@ -31,6 +31,8 @@ constinit ModuleState<State> self;
 
 bool isSoundOn() { return optionValues.sound_on == 1; }
 
+std::optional<int> getSoundChannel() { return audio::findFreeChannel(FIRST_FREE_CHANNEL); }
+
 void playOn(int channel, audio::Sound sound, int loops = 0) {
   if (isSoundOn()) audio::play(sound, {.channel = channel, .loops = loops});
 }
@@ -46,7 +48,8 @@ void stopLongSound() {
   }
 }
 
-void startTuneOfScreen() {
+// Starts the tune of the screen that is up by now.
+void setAndPlayMusic_step3() {
   audio::Sound tune = sounds.menuMusic;
   if (game::isRunUnderWay()) {
     if (gameValues.musicID == MusicId::HurryUp) {
@@ -62,16 +65,16 @@ void startTuneOfScreen() {
 }
 
 // The other tunes go on from where they stopped; the last twenty seconds always start afresh.
-void stopOldTune() {
+void setAndPlayMusic_step2() {
   audio::stop(musicChannel);
   audio::rewind(sounds.hurryUpMusic);
-  self->musicSwitch = timer::performWithDelay(MUSIC_STEP_GAP, startTuneOfScreen);
+  self->musicSwitch = timer::performWithDelay(MUSIC_STEP_GAP, setAndPlayMusic_step3);
 }
 
 }  // namespace
 
 void playSound(audio::Sound sound) {
-  if (const auto channel = audio::findFreeChannel(FIRST_FREE_CHANNEL)) playOn(*channel, sound);
+  if (const auto channel = getSoundChannel()) playOn(*channel, sound);
 }
 
 void playJumpSound() {
@@ -105,7 +108,8 @@ void setAndPlayMusic() {
   timer::cancel(self->musicSwitch);
   if (audio::isChannelActive(musicChannel)) audio::fadeOut(musicChannel, MUSIC_FADE_OUT);
   if (optionValues.music_on == 1) {
-    self->musicSwitch = timer::performWithDelay(MUSIC_FADE_OUT + MUSIC_STEP_GAP, stopOldTune);
+    self->musicSwitch =
+        timer::performWithDelay(MUSIC_FADE_OUT + MUSIC_STEP_GAP, setAndPlayMusic_step2);
   }
 }
 

@@ -75,6 +75,7 @@ struct UpgradeDefaults {
   static constexpr Factors FROM_THIRD{0.33, 0.38, 0.4, 0.42, 0.45, 0.5, 0.6, 0.7, 0.8, 0.9, 1};
   static constexpr Factors FROM_HALF{0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95, 1};
 
+  const char* name;
   double GameParams::*parameter;
   double fullValue;
   const char* productKey;
@@ -82,15 +83,16 @@ struct UpgradeDefaults {
 };
 
 inline constexpr std::array<UpgradeDefaults, 6> upgradeDefaults{{
-    {&GameParams::magnetDistance, 10000, productKey::MAGNET_STRENGTH_UPGRADE,
+    {"magnetDistance", &GameParams::magnetDistance, 10000, productKey::MAGNET_STRENGTH_UPGRADE,
      UpgradeDefaults::FROM_THIRD},
-    {&GameParams::magnetTime, 28, productKey::MAGNET_TIME_UPGRADE, UpgradeDefaults::FROM_HALF},
-    {&GameParams::magnetPercentageMul, 1, productKey::MAGNET_PERCENTAGE_UPGRADE,
-     UpgradeDefaults::FROM_THIRD},
-    {&GameParams::savingPercentageMul, 1, productKey::SAVING_PERCENTAGE_UPGRADE,
+    {"magnetTime", &GameParams::magnetTime, 28, productKey::MAGNET_TIME_UPGRADE,
+     UpgradeDefaults::FROM_HALF},
+    {"magnetPercentageMul", &GameParams::magnetPercentageMul, 1,
+     productKey::MAGNET_PERCENTAGE_UPGRADE, UpgradeDefaults::FROM_THIRD},
+    {"savingPercentageMul", &GameParams::savingPercentageMul, 1,
+     productKey::SAVING_PERCENTAGE_UPGRADE, UpgradeDefaults::FROM_QUARTER},
+    {"cometTimeBonus", &GameParams::cometTimeBonus, 20, productKey::COMET_TIME_UPGRADE,
      UpgradeDefaults::FROM_QUARTER},
-    {&GameParams::cometTimeBonus, 20, productKey::COMET_TIME_UPGRADE,
-     UpgradeDefaults::FROM_QUARTER},
-    {&GameParams::cometPercentageMul, 1, productKey::COMET_PERCENTAGE_UPGRADE,
+    {"cometPercentageMul", &GameParams::cometPercentageMul, 1, productKey::COMET_PERCENTAGE_UPGRADE,
      UpgradeDefaults::FROM_THIRD},
 }};

@@ -98,6 +98,11 @@ void listFields(const GameParams& record, auto& visit) {
         FIELD(rebornTutorialBonus));
 }
 
+void listFields(const ModeDefaults& record, auto& visit) {
+  visit(FIELD(timerAdd), FIELD(timerAcc), FIELD(distanceMax), FIELD(diamondPercentage),
+        FIELD(diamondDistanceMax));
+}
+
 // --- The run ---
 
 void listFields(const Point& record, auto& visit) { visit(FIELD(x), FIELD(y)); }
@@ -114,12 +119,13 @@ void listFields(const SavedPlayer& record, auto& visit) {
 void listFields(const SavedPlanet& record, auto& visit) {
   if (visit.IS_READING) visit(Field{"path", &SavedPlanet::pathJump});  // Its older name.
   visit(FIELD(x), FIELD(y), FIELD(radius), FIELD(rot_speed), FIELD(behaviour), FIELD(skin),
-        FIELD(object), FIELD(state), FIELD(isVisible), FIELD(moving), FIELD(planet_id_next),
-        FIELD(distance_next), FIELD(angle_next), FIELD(gravSide), FIELD(pathJump), FIELD(visited),
-        FIELD(pathBonuses), FIELD(pathBonusesCount), FIELD(planetBonuses), FIELD(angle),
-        FIELD(originalX), FIELD(originalY));
-  if (record.moving) {
-    visit(FIELD(amplitudeX), FIELD(amplitudeY), FIELD(frequencyX), FIELD(frequencyY));
+        FIELD(object), FIELD(state), FIELD(isVisible), FIELD(planet_id_next), FIELD(distance_next),
+        FIELD(angle_next), FIELD(gravSide), FIELD(pathJump), FIELD(visited), FIELD(pathBonuses),
+        FIELD(pathBonusesCount), FIELD(planetBonuses), FIELD(angle), FIELD(originalX),
+        FIELD(originalY));
+  if (record.moving || visit.IS_READING) {
+    visit(FIELD(moving), FIELD(amplitudeX), FIELD(amplitudeY), FIELD(frequencyX),
+          FIELD(frequencyY));
   }
   if (record.behaviour == Behaviour::ForceOut) {
     visit(FIELD(counterStarted), FIELD(counter), FIELD(timerPrevious), FIELD(timerPreviousOri));
@@ -146,7 +152,8 @@ void listFields(const SearchState::Request& record, auto& visit) {
 void listFields(const SearchState& record, auto& visit) {
   visit(FIELD(x), FIELD(y), FIELD(speedX), FIELD(speedY), FIELD(simDistSqr), FIELD(simPrevDistSqr),
         FIELD(simTargetSizeSqr), FIELD(simPlanetId), FIELD(simAngle), FIELD(simState),
-        FIELD(simActive), FIELD(buffer), FIELD(simAngles), FIELD(simPath));
+        FIELD(simActive));
+  if (record.simActive) visit(FIELD(buffer), FIELD(simAngles), FIELD(simPath));
 }
 
 void listFields(const SavedBackground& record, auto& visit) {

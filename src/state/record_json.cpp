@@ -2,8 +2,6 @@
 
 #include "state/record_codec.h"
 
-Json toJson(const GameParams& params) { return record::write(params); }
-
 namespace record {
 namespace {
 
@@ -65,3 +63,33 @@ bool readCamera(const Json& stored, SavedCamera& camera) {
 }
 
 }  // namespace record
+
+namespace {
+
+Json toJson(const ModeDefaults& defaults) {
+  Json object = record::write(defaults);
+  if (!defaults.timerAdd) object["timerAdd"] = "level";
+  return object;
+}
+
+// The factors are keyed by their level, and `param` names the catalogue field that holds it.
+Json toJson(const UpgradeDefaults& upgrade) {
+  Json object{
+      {"default", upgrade.fullValue}, {"productKey", upgrade.productKey}, {"param", "upgrade"}};
+  for (std::size_t level = 0; level < upgrade.factors.size(); ++level) {
+    object[std::to_string(level)] = upgrade.factors[level];
+  }
+  return object;
+}
+
+}  // namespace
+
+Json toJson(const GameParams& params) {
+  Json object = record::write(params);
+  object["storyDefaults"] = toJson(storyDefaults);
+  object["infinityDefaults"] = toJson(infinityDefaults);
+  for (const UpgradeDefaults& upgrade : upgradeDefaults) {
+    object["upgradeDefaults"][upgrade.name] = toJson(upgrade);
+  }
+  return object;
+}

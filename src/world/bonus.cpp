@@ -184,14 +184,20 @@ void refreshParts(BonusKind set) {
   });
 }
 
-// Fades are not saved, so each bonus is written as it will look when its fade is over.
+// Fades are not saved: a bonus that waits to appear, or is on its way out, is written as it will
+// end.
 void saveBonusTable() {
   bonusSaveTable.clear();
   bonusGroup->forEach([](const Bonus& bonus) {
     SavedBonus saved{bonus, bonus.x, bonus.y, bonus.xScale, bonus.yScale, bonus.rotation};
-    if (saved.state == BonusState::Appearing) saved.state = BonusState::Collectable;
-    saved.isVisible = saved.state == BonusState::Collectable;
-    saved.alpha = saved.isVisible ? 1 : 0;
+    if (bonus.state == BonusState::Appearing) {
+      saved.state = BonusState::Collectable;
+      saved.isVisible = true;
+      saved.alpha = 1;
+    } else if (bonus.isInWorld()) {
+      saved.isVisible = bonus.isVisible;
+      saved.alpha = bonus.alpha;
+    }
     bonusSaveTable.push_back(saved);
   });
 }
@@ -207,7 +213,8 @@ void restoreBonusTable() {
     bonus->onPlanet = saved.onPlanet;
     bonus->onPlanetRotation = saved.onPlanetRotation;
     bonus->onPlanetDirection = saved.onPlanetDirection;
-    setLook(*bonus, saved.isVisible, saved.alpha);
+    // One that was saved while fading in would otherwise stay half transparent.
+    setLook(*bonus, saved.isVisible, saved.state == BonusState::Collectable ? 1 : saved.alpha);
   }
 }
 

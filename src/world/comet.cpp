@@ -81,7 +81,7 @@ struct Tail {
 };
 
 // One particle that drifts back along the track and, at its end, gives way to the next.
-void emitTailParticle(const std::shared_ptr<Tail>& tail) {
+void emitComet(const std::shared_ptr<Tail>& tail) {
   const Sprite& head = *tail->head;
   if (head.isRemoved() || !head.isVisible || !isPlaying()) return;
   const Point target = std::exchange(tail->previousPoint, head.position());
@@ -95,12 +95,12 @@ void emitTailParticle(const std::shared_ptr<Tail>& tail) {
                               .scale = tail->style.endScale + TAIL_SCALE_SPREAD * rng::uniform(),
                               .time = tail->style.time,
                               .easing = easing::inOutQuad,
-                              .onComplete = [tail] { emitTailParticle(tail); }});
+                              .onComplete = [tail] { emitComet(tail); }});
 }
 
 void growTail(const Ref<Sprite>& head, TailStyle style) {
   const auto tail = std::make_shared<Tail>(Tail{head, style, head->position()});
-  const auto startChain = [tail] { emitTailParticle(tail); };
+  const auto startChain = [tail] { emitComet(tail); };
   startChain();
   timer::performWithDelay(TAIL_INTERVAL, startChain, TAIL_CHAINS - 1);
 }
@@ -182,12 +182,16 @@ void showWarning() {
 
 // --- The catch ---
 
+void playTakeCometAddTimeParticle() {
+  playOnce(*hudGroup->tempEffects, "add_extra_time", CLOCK_FLASH_SCALE, CLOCK_POSITION);
+}
+
 void deliverTime() {
   if (!isPlaying()) return;
   gameSupport::addTime(gameParams.cometTimeBonus * gameValues.timerAdd);
   gameSupport::playSound(sounds.comet_addtime);
   bonusText::show({.name = bonusText::NAME_EXTRA_TIME});
-  playOnce(*hudGroup->tempEffects, "add_extra_time", CLOCK_FLASH_SCALE, CLOCK_POSITION);
+  playTakeCometAddTimeParticle();
 }
 
 void launchNavigator() {

@@ -39,7 +39,8 @@ Ref<Image> newGlow(Group& layer, double y) {
   return glow;
 }
 
-void fadeMenuGlow(const Ref<Image>& glow) {
+// The second stage of a menu glow: it rises a little further and goes.
+void emitMenuBackground1(const Ref<Image>& glow) {
   support::animateThenRemove(
       glow, {.y = glow->y - MENU_GLOW_LAST_RISE, .alpha = 0, .time = MENU_GLOW_FADE_TIME});
 }
@@ -88,7 +89,7 @@ void emitMenuBackground() {
                           .yScale = endScale * MENU_GLOW_FLATNESS,
                           .alpha = MENU_GLOW_ALPHA,
                           .time = whole(500, 600),
-                          .onComplete = [glow] { fadeMenuGlow(glow); }});
+                          .onComplete = [glow] { emitMenuBackground1(glow); }});
 }
 
 }  // namespace emitter

@@ -149,7 +149,7 @@ Aside drawAside(Behaviour behaviour, double targetRadius) {
 }
 
 // Always on the outside of the bend, away from the planets before.
-Point positionOf(Aside aside, const Step& step) {
+Point generateMiddlePlanetPosition(Aside aside, const Step& step) {
   const Point way = step.target.centre - step.previous.restingCentre();
   const Point outwards = Point{way.y, -way.x} / std::copysign(step.distance, step.angle_delta);
   return step.target.centre - way * aside.share + outwards * aside.offset;
@@ -157,7 +157,8 @@ Point positionOf(Aside aside, const Step& step) {
 
 void addMiddlePlanet(Step& step) {
   PlanetParams middle = generatePlanetParams(step);
-  middle.centre = positionOf(drawAside(middle.behaviour, step.target.radius), step);
+  middle.centre =
+      generateMiddlePlanetPosition(drawAside(middle.behaviour, step.target.radius), step);
   middle.radius *= PAIR_SHRINK;
   step.target.radius *= PAIR_SHRINK;
   middle.ring = BonusRing{rng::between(MIN_RING, MAX_RING), bonusClass::randomBonus()};
@@ -173,7 +174,7 @@ void addMiddlePlanet(Step& step) {
 void addGravitron(Step& step) {
   const PlanetKind& kind = rng::pick(step.record.grav_kind);
   const Aside aside = drawAside(kind.behaviour, step.target.radius);
-  step.middle = PlanetParams{.centre = positionOf(aside, step),
+  step.middle = PlanetParams{.centre = generateMiddlePlanetPosition(aside, step),
                              .rot_speed = GRAVITRON_SPIN_SHARE * step.target.rot_speed,
                              .behaviour = kind.behaviour,
                              .skin = rng::pick(kind.skin),

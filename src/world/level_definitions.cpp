@@ -35,6 +35,10 @@ Color LevelParams::getLevelObjectiveColor(int level) const {
   return getLevelSector(level).obj_color;
 }
 
+const std::string& LevelParams::getLevelObjectiveGem(int level) const {
+  return getLevelSector(level).obj_gem;
+}
+
 PlanetSkin LevelParams::getLevelPlanetSkinName(int level) const {
   return getLevelSector(level).planet_skin;
 }

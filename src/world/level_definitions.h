@@ -86,6 +86,7 @@ struct LevelParams {
   std::string getLevelName(int level = gameValues.levelSelected) const;
   Color getLevelBackgroundColor(int level = gameValues.levelSelected) const;
   Color getLevelObjectiveColor(int level = gameValues.levelSelected) const;
+  const std::string& getLevelObjectiveGem(int level = gameValues.levelSelected) const;
   PlanetSkin getLevelPlanetSkinName(int level = gameValues.levelSelected) const;
   PlanetObject getLevelPlanetObjectName(int level = gameValues.levelSelected) const;
   bool isFirstLevelInSector(int level = gameValues.levelSelected) const;

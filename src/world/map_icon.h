@@ -1,10 +1,7 @@
-// Planets and black holes as the menus show them.
+// Planets as the map and the level panel show them.
 #pragma once
 
-#include <array>
-
 #include "platform/display/shapes.h"
-#include "platform/particles/particle_emitter.h"
 
 // A small turning planet that stands for a story level.
 class MapIcon : public Group {
@@ -18,19 +15,6 @@ class MapIcon : public Group {
   double rot_speed = 0;
 };
 
-// The two particle emitters that swirl around a black hole. They are stopped at first.
-class BlackholeFx : public Group {
- public:
-  BlackholeFx();
-
-  void start();
-  void pause();
-  void stop();
-
- private:
-  std::array<Ref<ParticleEmitter>, 2> emitters_;
-};
-
 namespace planetClass {
 
 Ref<MapIcon> createMapIcon(int level, bool withObject);
@@ -38,9 +22,5 @@ void refreshMapIcon(MapIcon& icon, int level);
 // One frame.
 void updateMapIcon(MapIcon& icon);
 void resetMapIconGlow(MapIcon& icon);
-
-// Darkens and enlarges the sprite in the colour of the selected level's sector. The caller places
-// the emitters.
-Ref<BlackholeFx> createBlackholeFxGroup(Sprite& sprite);
 
 }  // namespace planetClass

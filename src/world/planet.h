@@ -102,8 +102,8 @@ void resetPlanetOfJump();
 audio::Sound getPlanetSoundFx();
 
 // The pictures of a flag being planted and of a lamp being lit. Both change the planet's `object`.
-void raiseFlag(Planet& planet);
-void switchLampOn(Planet& planet);
+void seedFlag(Planet& planet);
+void lightLamp(Planet& planet);
 
 void savePlanetsTable();
 // Rebuilds the planets of `planetSaveTable`, once the character has been restored.

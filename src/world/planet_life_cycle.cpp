@@ -1,8 +1,8 @@
 // A planet's way through a run: shown, passed and removed.
 #include "core/support/animation.h"
 #include "state/game_values.h"
+#include "world/black_hole_fx.h"
 #include "world/bonus.h"
-#include "world/map_icon.h"
 #include "world/planet_looks.h"
 #include "world/sim.h"
 

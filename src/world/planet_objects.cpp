@@ -136,7 +136,7 @@ void fadeObjectsIn(Planet& planet) {
   if (isLit || isPlanted) fade(planet.usedObjectSprite, 1, cameraMoveTime);
 }
 
-void raiseFlag(Planet& planet) {
+void seedFlag(Planet& planet) {
   planet.object = PlanetObject::FlagWave;
   const Point top = flagPosition(planet);
   planet.usedObjectSprite->alpha = 0;
@@ -146,7 +146,7 @@ void raiseFlag(Planet& planet) {
       {.x = top.x, .y = top.y, .alpha = 1, .time = FLAG_RISE_TIME, .easing = easing::outQuad});
 }
 
-void switchLampOn(Planet& planet) {
+void lightLamp(Planet& planet) {
   planet.object = PlanetObject::SunflowerOn;
   fade(planet.objectSprite, 0, LAMP_SWITCH_TIME);
   fade(planet.usedObjectSprite, 1, LAMP_SWITCH_TIME);

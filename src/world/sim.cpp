@@ -132,7 +132,9 @@ void setupSimulation(int planetId, double firstHeading, double lastHeading) {
     return;
   }
   if (!hasTarget(planetId)) return;
-  *self = {.simPlanetId = planetId, .simActive = true};
+  self->simPlanetId = planetId;
+  self->simActive = true;
+  self->simState = Trial::None;
   self->simTargetSizeSqr = targetPlanet().radius * targetPlanet().radius;
   // Counted by rounding: with fractional bounds, a running sum can just overshoot the last one.
   const int steps = static_cast<int>(std::round((lastHeading - firstHeading) / HEADING_STEP));
@@ -158,7 +160,13 @@ void runSimulation() {
   }
 }
 
-void endSimulation() { *self = {}; }
+void endSimulation() {
+  self->simActive = false;
+  self->simPlanetId = 0;
+  self->buffer.clear();
+  self->simAngles.clear();
+  self->simPath.clear();
+}
 
 void planetDestroyed(int planetId) {
   std::erase_if(self->buffer, [&](const auto& request) { return request.planet_id == planetId; });

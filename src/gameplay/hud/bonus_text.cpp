@@ -103,7 +103,7 @@ class Message : public GroupOf<Group> {
   }
 
  private:
-  void onRemoved() override { counting_.cancel(); }
+  void onRemoved() override { perFrameEvent_.cancel(); }
 
   // Stands the text on the origin of a group of its own.
   Ref<Group> addLine(const Ref<Node>& text, double startY) {
@@ -125,14 +125,15 @@ class Message : public GroupOf<Group> {
                                                  .color = style_.color,
                                                  .align = bmf_new::Align::Centre});
     words->setScale(TEXT_SCALE);
-    title_ = addLine(words, 0);
-    title_->alpha = 0;
-    support::animate(title_, {.y = -style_.rise,
-                              .scale = style_.scale,
-                              .alpha = 1,
-                              .time = style_.transitionTime,
-                              .easing = easing::outCirc,
-                              .onComplete = [message = Ref(this)] { message->fadeAway(); }});
+    bonusTextGroup_ = addLine(words, 0);
+    bonusTextGroup_->alpha = 0;
+    support::animate(bonusTextGroup_,
+                     {.y = -style_.rise,
+                      .scale = style_.scale,
+                      .alpha = 1,
+                      .time = style_.transitionTime,
+                      .easing = easing::outCirc,
+                      .onComplete = [message = Ref(this)] { message->fadeAway(); }});
   }
 
   Ref<GlyphString> newSmallText(std::string text) const {
@@ -155,24 +156,24 @@ class Message : public GroupOf<Group> {
 
   // The line is measured with the full count, which it shows last.
   void addPoints() {
-    points_ = newSmallText(pointsText(scoreToAdd_));
-    const Ref<Group> line = addLine(points_, POINTS_DROP);
+    bonusScore_ = newSmallText(pointsText(scoreToAdd_));
+    const Ref<Group> line = addLine(bonusScore_, POINTS_DROP);
     line->alpha = 0;
     raiseSmallText(line, POINTS_DROP, style_.transitionTime);
-    counting_ = events::onFrame([this] { countUp(); });
+    perFrameEvent_ = events::onFrame([this] { countUp(); });
   }
 
   void countUp() {
     const double step = scoreToAdd_ > SINGLE_POINTS ? std::ceil(scoreToAdd_ / COUNT_UP_PARTS) : 1;
     score_ += step;
     scoreToAdd_ -= step;
-    points_->setText(pointsText(score_));
-    if (scoreToAdd_ <= 0) counting_.cancel();
+    bonusScore_->setText(pointsText(score_));
+    if (scoreToAdd_ <= 0) perFrameEvent_.cancel();
   }
 
   // Goes by the size and the place that the title will have once it has risen.
   void keepOnScreen() {
-    const double reach = title_->width() * style_.scale / 2 + SIDE_MARGIN;
+    const double reach = bonusTextGroup_->width() * style_.scale / 2 + SIDE_MARGIN;
     x = std::max(std::min(x, CONTENT_WIDTH - reach), reach);
     y = std::max(y, TOP_MARGIN + style_.rise + height() * style_.scale / 2);
   }
@@ -188,9 +189,9 @@ class Message : public GroupOf<Group> {
   Style style_;
   double scoreToAdd_;
   double score_ = 0;
-  Ref<Group> title_;
-  Ref<GlyphString> points_;
-  Subscription counting_;
+  Ref<Group> bonusTextGroup_;
+  Ref<GlyphString> bonusScore_;
+  Subscription perFrameEvent_;
 };
 
 }  // namespace

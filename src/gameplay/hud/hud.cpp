@@ -1,4 +1,4 @@
-// Building the HUD, counting the score and the diamonds up, and pausing a run.
+// Building the HUD, and counting the score and the diamonds up.
 
 #include "gameplay/hud.h"
 
@@ -6,7 +6,6 @@
 
 #include "core/global_settings.h"
 #include "core/text/localization.h"
-#include "gameplay/game.h"
 #include "gameplay/hud/hud_internal.h"
 #include "gameplay/hud/objective_line.h"
 #include "gameplay/hud/progress_bar.h"
@@ -73,21 +72,5 @@ void addDiamondsScore(double count) {
 }
 
 void addDiamondsScoreImmediately(double count) { gameValues.diamonds += count; }
-
-void pauseGame() {
-  game::removeListeners();
-  pauseTimer();
-  game::setGameInactive();
-  game::pauseAllTransitions();
-  physics::pause();
-}
-
-void resumeGame() {
-  game::startGameListeners();
-  resumeTimer();
-  game::resumeAllTransitions();
-  physics::start();
-  game::setGameActive();
-}
 
 }  // namespace gameSupport

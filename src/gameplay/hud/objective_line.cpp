@@ -104,7 +104,7 @@ ObjectiveLine::ObjectiveLine() : group(display::newGroup()) {
 
 void ObjectiveLine::reset() {
   width_ = 0;
-  objectiveGem_->setSequence(levelParams.getLevelSector().obj_gem);
+  objectiveGem_->setSequence(levelParams.getLevelObjectiveGem());
   support::removeTransition(objectiveGem_);
   objectiveGem_->alpha = 1;
   objectiveTimer_->setText("");

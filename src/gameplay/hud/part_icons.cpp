@@ -114,18 +114,18 @@ class PartSet {
     }
   }
 
-  void flyIn(int number, const Bonus& source) {
+  void showMagnetSavingIcon(int number, const Bonus& source) {
     const PartIcon& newest = part(number);
     const Point from = source.localToContent();
     placeOver(*newest.icon, from, source);
     placeOver(*newest.bonusEffect, from, *source.bonusEffect);
     newest.glideToSlot(1, FLIGHT_TIME, [this, number] {
-      if (number == PARTS_IN_SET) merge();
+      if (number == PARTS_IN_SET) showBigMagnetSavingIconEffect();
     });
   }
 
   // One frame of the big icon's flight to the character.
-  void magnetizeBigIcon() {
+  void magnetizeBigIconFunction() {
     if (!magnetized_) return;
     if (speed_ < TOP_SPEED) speed_ += ACCELERATION;
     const Point gap = player->localToContent() - bigIcon_->position();
@@ -146,13 +146,14 @@ class PartSet {
     return sprites::newEffect(style_.glow, scale, position);
   }
 
-  void merge() {
+  // The three parts merge in a flash.
+  void showBigMagnetSavingIconEffect() {
     const Point first = part(1).icon->position();
     support::animateThenRemove(hudGroup->tempEffects->insert(newGlow(TINY_SCALE, first)),
                                {.scale = BIG_SCALE, .time = MERGE_TIME, .delay = MERGE_DELAY});
     TweenParams slide{.x = first.x, .time = MERGE_TIME, .delay = MERGE_DELAY};
     part(3).animate(slide);
-    slide.onComplete = [this] { isUsedUp() ? fadeParts() : launchBigIcon(); };
+    slide.onComplete = [this] { isUsedUp() ? fadeParts() : showBigMagnetSavingIconEffect_step2(); };
     part(2).animate(slide);
   }
 
@@ -167,7 +168,8 @@ class PartSet {
     }
   }
 
-  void launchBigIcon() {
+  // The big icon takes their place and sets off.
+  void showBigMagnetSavingIconEffect_step2() {
     playSound(sounds.*style_.activation);
     for (const PartIcon& each : parts_) each.glideToSlot(0, 1);
     bigIcon_->setPosition(part(1).slot);
@@ -208,8 +210,8 @@ struct State {
 };
 constinit ModuleState<State> self;
 
-void magnetizeBigMagnetIcon() { self->magnet->magnetizeBigIcon(); }
-void magnetizeBigSavingIcon() { self->saving->magnetizeBigIcon(); }
+void magnetizeBigMagnetIcon() { self->magnet->magnetizeBigIconFunction(); }
+void magnetizeBigSavingIcon() { self->saving->magnetizeBigIconFunction(); }
 
 }  // namespace
 
@@ -233,10 +235,12 @@ void restoreMagnetSavingIcons() {
 }
 
 void updateMagnetIcon(const Bonus& part) {
-  self->magnet->flyIn(static_cast<int>(gameValues.magnet), part);
+  self->magnet->showMagnetSavingIcon(static_cast<int>(gameValues.magnet), part);
 }
 
-void updateSavingIcon(const Bonus& part) { self->saving->flyIn(gameValues.saving, part); }
+void updateSavingIcon(const Bonus& part) {
+  self->saving->showMagnetSavingIcon(gameValues.saving, part);
+}
 
 void cancelBigIconMagnetization(BonusKind set) {
   (set == BonusKind::Saving ? self->saving : self->magnet)->cancelFlight();

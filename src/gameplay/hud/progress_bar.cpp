@@ -92,15 +92,19 @@ double ProgressBar::starScore(int star) const {
   return levelParams.levels[level_].star_scores.at(static_cast<std::size_t>(star) - 1);
 }
 
+void ProgressBar::setIconsPosition() {
+  for (int star = 1; star <= STAR_COUNT; ++star) {
+    marker(star).group->x = LENGTH * starScore(star) / starScore(STAR_COUNT);
+  }
+}
+
 void ProgressBar::reset(int level) {
   level_ = level;
   starsAchieved_ = 0;
   progressLine_->xScale = EMPTY_SCALE;
   progressLine_->isVisible = false;
-  for (int star = 1; star <= STAR_COUNT; ++star) {
-    marker(star).group->x = LENGTH * starScore(star) / starScore(STAR_COUNT);
-    marker(star).crown->setSequence("crown_off");
-  }
+  setIconsPosition();
+  for (const Marker& each : markers_) each.crown->setSequence("crown_off");
 }
 
 int ProgressBar::update(double score) {

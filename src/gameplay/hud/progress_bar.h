@@ -37,6 +37,7 @@ class ProgressBar : public RefCounted {
   Marker& marker(int star) { return markers_.at(static_cast<std::size_t>(star) - 1); }
   double starScore(int star) const;
   void addMarker(int star);
+  void setIconsPosition();
   void playEffect(int star);
 
   std::array<Marker, STAR_COUNT> markers_;

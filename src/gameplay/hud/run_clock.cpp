@@ -37,31 +37,31 @@ constexpr double MOON_MASK_SCALE = 0.25;
 class ClockFace : public Group {
  public:
   ClockFace() {
-    const auto sun = insert(display::newGroup());
-    sun->setPosition(SUN);
-    const auto glow = sun->insert(support::newImageRectFromSprite(menu_SS, "icon_time_sun"));
+    const auto clockSun = insert(display::newGroup());
+    clockSun->setPosition(SUN);
+    const auto glow = clockSun->insert(support::newImageRectFromSprite(menu_SS, "icon_time_sun"));
     glow->blendMode = BlendMode::Add;
-    sun->insert(display::newImageRect("images/clock_sun.png", glow->width(), glow->height()));
+    clockSun->insert(display::newImageRect("images/clock_sun.png", glow->width(), glow->height()));
 
-    moon_ = insert(support::newImageRectFromSprite(menu_SS, "icon_time_moon"));
-    moon_->blendMode = BlendMode::Multiply;
-    moon_->fillColor = MOON_TINT;
-    moon_->setMask("images/icon_time_moon_mask.png");
+    clockMoon_ = insert(support::newImageRectFromSprite(menu_SS, "icon_time_moon"));
+    clockMoon_->blendMode = BlendMode::Multiply;
+    clockMoon_->fillColor = MOON_TINT;
+    clockMoon_->setMask("images/icon_time_moon_mask.png");
     placeMoon(SUN.x - MOON_TRAVEL, MOON_TRAVEL);
   }
 
   void placeMoon(double moonX, double maskX) {
-    support::removeTransition(moon_);
-    moon_->setPosition({moonX, SUN.y});
-    moon_->mask = {.x = maskX, .y = MOON_MASK_Y, .scale = MOON_MASK_SCALE};
+    support::removeTransition(clockMoon_);
+    clockMoon_->setPosition({moonX, SUN.y});
+    clockMoon_->mask = {.x = maskX, .y = MOON_MASK_Y, .scale = MOON_MASK_SCALE};
   }
 
   void glideMoon(double moonX, double maskX) {
-    support::animate(moon_, {.x = moonX, .maskX = maskX, .time = GLIDE_TIME});
+    support::animate(clockMoon_, {.x = moonX, .maskX = maskX, .time = GLIDE_TIME});
   }
 
  private:
-  Ref<Image> moon_;
+  Ref<Image> clockMoon_;
 };
 
 struct State {

@@ -81,6 +81,14 @@ void IAP_reborn() {
   menu::event_play(true);
 }
 
+void setGameParamsBasedOnIAP() {
+  for (const UpgradeDefaults& upgrade : upgradeDefaults) {
+    const int level = iap_list::product(upgrade.productKey).upgrade.value_or(0);
+    gameParams.*upgrade.parameter =
+        upgrade.fullValue * upgrade.factors.at(static_cast<std::size_t>(level));
+  }
+}
+
 void IAP_itemUpgrade(const std::string& key) {
   std::optional<int>& level = iap_list::product(key).upgrade;
   level = std::min(level.value_or(0) + 1, MAX_UPGRADE_LEVEL);

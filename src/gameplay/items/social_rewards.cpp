@@ -1,7 +1,6 @@
-// Diamonds for liking, following and sharing, and the reminder to come back.
+// Diamonds for liking, following and sharing.
 
 #include "core/analytics.h"
-#include "core/text/localization.h"
 #include "gameplay/hud.h"
 #include "gameplay/items.h"
 #include "gameplay/items/effects.h"
@@ -10,7 +9,6 @@
 #include "online/twitter.h"
 #include "platform/host/host.h"
 #include "platform/motion/timer.h"
-#include "platform/native/native.h"
 #include "screens/menu.h"
 #include "screens/menu_result.h"
 #include "shop/iap_list.h"
@@ -22,7 +20,6 @@ namespace {
 constexpr double SHARE_REWARD_DELAY = 500;
 constexpr double SHARE_REWARD_FLIGHT = 2300;
 constexpr double SHARE_REWARD_LIFT = 10;
-constexpr double COMEBACK_SECONDS = 3 * 24 * 60 * 60;
 
 bool isUnclaimed(const char* key) { return iap_list::product(key).usedOnce == false; }
 
@@ -90,12 +87,6 @@ void IAP_facebookResultUnlock() {
 void IAP_twitterResultUnlock() {
   IAP_addDiamondsForShareResult(rewardOf(productKey::TWITTER_RESULT));
   analytics::newEvent({"social:twitterResult", 1});
-}
-
-// Re-armed at every start, so it comes only after three days without one.
-void scheduleNotificationAfterFewDays() {
-  native::cancelNotifications();
-  native::scheduleNotification(COMEBACK_SECONDS, getTranslation("scheduled_notification_comeback"));
 }
 
 }  // namespace gameSupport

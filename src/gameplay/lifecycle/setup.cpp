@@ -3,18 +3,19 @@
 #include "core/analytics.h"
 #include "core/config.h"
 #include "core/startup.h"
+#include "core/text/localization.h"
 #include "gameplay/game.h"
 #include "gameplay/hud.h"
 #include "gameplay/hud/objective_line.h"
 #include "gameplay/hud/progress_bar.h"
 #include "gameplay/input/input.h"
-#include "gameplay/items.h"
 #include "gameplay/menu_clouds.h"
 #include "gameplay/view/sky.h"
 #include "online/facebook_connect.h"
 #include "online/facebook_state.h"
 #include "online/gamecenter.h"
 #include "platform/display/display.h"
+#include "platform/native/native.h"
 #include "platform/physics/physics.h"
 #include "screens/map/level_map.h"
 #include "screens/map/menu_background.h"
@@ -34,6 +35,8 @@ namespace {
 // The sheets and the fonts' pages stay loaded anyway; these would come and go with their screens.
 constexpr const char* PRELOADED_IMAGES[] = {"images/home/home_jumper.png", "images/emptiness1.png",
                                             "images/infobox.png", "images/text_shade.png"};
+
+constexpr double COMEBACK_SECONDS = 3 * 24 * 60 * 60;
 
 struct State {
   Subscription collisions;
@@ -68,6 +71,16 @@ void buildHudLayers() {
   hudGroup->status->insert(G_objectiveState->group);
 }
 
+void preloadImages() {
+  for (const char* image : PRELOADED_IMAGES) display::preload(image);
+}
+
+// Re-armed at every start, so it comes only after three days without one.
+void scheduleNotificationAfterFewDays() {
+  native::cancelNotifications();
+  native::scheduleNotification(COMEBACK_SECONDS, getTranslation("scheduled_notification_comeback"));
+}
+
 void buildScreenComponents() {
   G_comMenuBackground = makeRef<MenuBackground>();
   G_comMap = makeRef<LevelMap>();
@@ -87,7 +100,7 @@ void initGame() {
   sky::build();
   buildWorld();
   buildHudLayers();
-  for (const char* image : PRELOADED_IMAGES) display::preload(image);
+  preloadImages();
   resetProfile();
 }
 
@@ -102,7 +115,7 @@ void initGameAfterLoadState() {
   objectiveClass::create();
   G_startup->toFront();
   if (isAndroid || isSimulator) self->keys = events::onKey(onKeyEvent);
-  gameSupport::scheduleNotificationAfterFewDays();
+  scheduleNotificationAfterFewDays();
 }
 
 void initNetworkServices() {

@@ -45,7 +45,7 @@ class Cloud : public Sprite {
   void layOut(double share) {
     isDrifting_ = true;
     isVisible = true;
-    const Way way = randomWay();
+    const Way way = generateCloudParams();
     TweenParams arrival = gathering(way.from + (way.to - way.from) * share, CLOUD_ALPHA * share);
     arrival.time = rng::between(400, 600);
     arrival.easing = easing::outQuad;
@@ -74,7 +74,7 @@ class Cloud : public Sprite {
     Point to;
   };
 
-  static Way randomWay() {
+  static Way generateCloudParams() {
     const Point from{static_cast<double>(rng::between(1, CONTENT_WIDTH)), CLOUD_Y};
     return {from, {from.x + rng::between(-15, 15), from.y + rng::between(10, 20)}};
   }
@@ -105,7 +105,7 @@ class Cloud : public Sprite {
   }
 
   void respawn() {
-    const Way way = randomWay();
+    const Way way = generateCloudParams();
     startAt(way.from);
     xScale = 1 + rng::uniform();
     yScale = 1;
@@ -137,6 +137,11 @@ void slideIn(double bandY, double cloudsY) {
   self->band->isVisible = self->clouds->isVisible = true;
   support::animate(self->band, slideTo(bandY));
   support::animate(self->clouds, slideTo(cloudsY));
+}
+
+void slideoutClouds() {
+  support::animateThenHide(self->band, slideTo(HIDDEN_Y));
+  support::animateThenHide(self->clouds, slideTo(HIDDEN_Y));
 }
 
 Ref<Image> newBand() {
@@ -178,8 +183,7 @@ void showClouds(bool relayout) {
 void hideClouds() {
   self->snow->hideSnow();
   self->clouds->forEach([](Cloud& cloud) { cloud.blowAway(); });
-  support::animateThenHide(self->band, slideTo(HIDDEN_Y));
-  support::animateThenHide(self->clouds, slideTo(HIDDEN_Y));
+  slideoutClouds();
 }
 
 void slideinFullClouds() { slideIn(0, 0); }

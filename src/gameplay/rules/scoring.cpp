@@ -11,7 +11,6 @@
 #include "gameplay/rules/objective_rules.h"
 #include "gameplay/sound.h"
 #include "online/gamecenter.h"
-#include "shop/iap_list.h"
 #include "sprites/sprite_definitions.h"
 #include "state/game_params.h"
 #include "state/records.h"
@@ -35,12 +34,12 @@ void usePlanetObject(Planet& planet) {
   if (planet.object == PlanetObject::FlagPole && gameValues.hops > 0) {
     ++gameValues.seedFlag;
     playEffectSound(sounds.seed_flag);
-    planetClass::raiseFlag(planet);
+    planetClass::seedFlag(planet);
     testObjective(ObjectiveKind::SeedFlag);
   } else if (planet.object == PlanetObject::SunflowerOff) {
     ++gameValues.turnLightOn;
     playEffectSound(sounds.lampSound);
-    planetClass::switchLampOn(planet);
+    planetClass::lightLamp(planet);
     testObjective(ObjectiveKind::TurnLightOn);
   }
 }
@@ -155,14 +154,6 @@ void resetGameStats() {
   resetObjectiveCounters();
   gameValues.diamondsTaken = 0;
   gameValues.rebornUsed = 0;
-}
-
-void setGameParamsBasedOnIAP() {
-  for (const UpgradeDefaults& upgrade : upgradeDefaults) {
-    const int level = iap_list::product(upgrade.productKey).upgrade.value_or(0);
-    gameParams.*upgrade.parameter =
-        upgrade.fullValue * upgrade.factors.at(static_cast<std::size_t>(level));
-  }
 }
 
 }  // namespace gameSupport

@@ -41,7 +41,7 @@ struct Shot {
   Point focus;
   Point origin;
   double zoom = 1;
-  double angle = 0;
+  double targetAngle = 0;
 };
 
 struct CameraMove {
@@ -111,13 +111,13 @@ Shot frameNextJump(std::optional<double> keepAbove) {
   Shot shot{.focus = from.restingCentre(),
             .origin = {CONTENT_WIDTH / 2, 0},
             .zoom = std::min(CONTENT_HEIGHT / jump.span(), 1.0),
-            .angle = -jump.heading()};
+            .targetAngle = -jump.heading()};
   const bool isBowed = makeRoomForBow(shot, jump);
   shot.origin.y = CONTENT_HEIGHT - keepAbove.value_or(heightOfPlanet(shot, jump));
 
   if (!isBowed && !keepAbove && !jump.passesMiddlePlanet() && gameValues.hops != 0) {
     const double tilt = rng::between(-MAX_TILT, MAX_TILT);
-    shot.angle -= tilt;
+    shot.targetAngle -= tilt;
     shot.origin.x += SHIFT_PER_TILT * tilt;
   }
   return shot;
@@ -144,15 +144,19 @@ TweenHandle glide(const Ref<Node>& node, Point to, double time, Action onComplet
                                .onComplete = std::move(onComplete)});
 }
 
+void playAllTransitions() {
+  self->remainingTime = cameraMoveTime;
+  resumeAllTransitions();
+}
+
 }  // namespace
 
 void moveCamera(std::optional<double> keepAbove) {
   gameValues.cameraMoving = true;
   Shot& shot = self->shot = frameNextJump(keepAbove);
-  megaHackGroup->rotation = support::normalizeAngle(megaHackGroup->rotation, shot.angle);
-  shot.angle = withMinimumTurn(shot.angle, megaHackGroup->rotation);
-  self->remainingTime = cameraMoveTime;
-  resumeAllTransitions();
+  megaHackGroup->rotation = support::normalizeAngle(megaHackGroup->rotation, shot.targetAngle);
+  shot.targetAngle = withMinimumTurn(shot.targetAngle, megaHackGroup->rotation);
+  playAllTransitions();
 }
 
 // The stars arrive a moment before the world, whose arrival re-tiles them.
@@ -163,14 +167,14 @@ void resumeAllTransitions() {
 
   const Shot& shot = self->shot;
   const double time = self->remainingTime;
-  self->tweens = {
-      glide(megaHackOriginGroup, shot.origin, time),
-      transition::to(
-          megaHackGroup,
-          {.scale = shot.zoom, .rotation = shot.angle, .time = time, .easing = easing::inOutQuad}),
-      glide(sky::stars(sky::Layer::Near), -shot.focus * NEAR_PARALLAX, time - 1),
-      glide(sky::stars(sky::Layer::Far), -shot.focus * FAR_PARALLAX, time - 1),
-      glide(worldGroup, -shot.focus, time, onCameraMoveComplete)};
+  self->tweens = {glide(megaHackOriginGroup, shot.origin, time),
+                  transition::to(megaHackGroup, {.scale = shot.zoom,
+                                                 .rotation = shot.targetAngle,
+                                                 .time = time,
+                                                 .easing = easing::inOutQuad}),
+                  glide(sky::stars(sky::Layer::Near), -shot.focus * NEAR_PARALLAX, time - 1),
+                  glide(sky::stars(sky::Layer::Far), -shot.focus * FAR_PARALLAX, time - 1),
+                  glide(worldGroup, -shot.focus, time, onCameraMoveComplete)};
 }
 
 void pauseAllTransitions() {

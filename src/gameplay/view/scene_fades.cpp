@@ -4,9 +4,7 @@
 
 #include "core/support/animation.h"
 #include "gameplay/view/sky.h"
-#include "platform/host/random.h"
 #include "screens/tutorials.h"
-#include "sprites/sprite_definitions.h"
 #include "state/records.h"
 #include "world/level_definitions.h"
 #include "world/player.h"
@@ -14,12 +12,6 @@
 
 namespace gameSupport {
 namespace {
-
-// Each is a least value and the spread above it.
-constexpr double TWINKLE_SIZE = 0.7;
-constexpr double TWINKLE_SIZE_SPREAD = 0.5;
-constexpr double TWINKLE_PACE = 0.8;
-constexpr double TWINKLE_PACE_SPREAD = 1.2;
 
 struct State {
   TweenHandle crossfade;
@@ -88,23 +80,6 @@ void showHideGame(double alpha, double time, double delay) {
 
 void setStarColor(Shape& shape, int star) {
   shape.fillColor = gameParams.starColors.at(static_cast<std::size_t>(star) - 1);
-}
-
-void relightTwinkle(Sprite& twinkle) {
-  const double x = rng::between(1, CONTENT_WIDTH);
-  const double y = rng::between(1, CONTENT_HEIGHT);
-  twinkle.setPosition(twinkle.parent()->contentToLocal({x, y}));
-  twinkle.timeScale = TWINKLE_PACE + TWINKLE_PACE_SPREAD * rng::uniform();
-  twinkle.fillColor = gameValues.objective_color.value_or(WHITE);
-  twinkle.play();
-}
-
-Ref<Sprite> newTwinkle(double scale) {
-  Ref<Sprite> twinkle = sprites::newSprite(effects_SS, "starry");
-  twinkle->blendMode = BlendMode::Add;
-  twinkle->setScale(scale * (TWINKLE_SIZE + TWINKLE_SIZE_SPREAD * rng::uniform()));
-  twinkle->setEndListener(relightTwinkle);
-  return twinkle;
 }
 
 std::vector<PlanetObject> getUnlockedHomePlanetObjectsNames() {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gameplay/scene_fades.h"
+#include "gameplay/twinkle.h"
 #include "platform/display/display.h"
 #include "platform/host/random.h"
 
@@ -27,7 +27,7 @@ StarLayer::StarLayer(const Look& look) {
 
   twinkles = insert(makeRef<GroupOf<Sprite>>());
   for (int i = 0; i < TWINKLE_COUNT; ++i) {
-    twinkles->insert(gameSupport::newTwinkle(look.twinkleScale))->rotation = rng::between(1, 360);
+    twinkles->insert(newTwinkle(look.twinkleScale))->rotation = rng::between(1, 360);
   }
 }
 

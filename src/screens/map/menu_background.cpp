@@ -1,7 +1,7 @@
 #include "screens/map/menu_background.h"
 
 #include "core/ui/modal.h"
-#include "gameplay/scene_fades.h"
+#include "gameplay/twinkle.h"
 #include "platform/display/display.h"
 #include "platform/host/random.h"
 #include "state/game_params.h"
@@ -88,7 +88,7 @@ void MenuBackground::addTwinkles() {
   stars2_ = stars_->insert(display::newGroup());
 
   for (int count = 0; count < STARS_PER_LAYER; ++count) {
-    twinkles_.push_back(stars1_->insert(gameSupport::newTwinkle(FAR_STARS.starScale)));
-    twinkles_.push_back(stars2_->insert(gameSupport::newTwinkle(NEAR_STARS.starScale)));
+    twinkles_.push_back(stars1_->insert(newTwinkle(FAR_STARS.starScale)));
+    twinkles_.push_back(stars2_->insert(newTwinkle(NEAR_STARS.starScale)));
   }
 }

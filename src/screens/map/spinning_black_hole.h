@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/map_icon.h"
+#include "world/black_hole_fx.h"
 
 // The emblem of the endless mode, on the map and on its panel. The hole turns; the particles that
 // fall into it do not turn with it.
