@@ -66,8 +66,8 @@ class RelaunchTest : public Journey {
     EXPECT_TRUE(drive::Autopilot(*driver, {.aim = aim}).playUntil(saveAndAsk, LONGEST_STRETCH));
   }
 
-  // From the drop onto the home planet, over a middle planet and a sun, through a black hole, and
-  // out of sight to be brought back by the saving star.
+  // From the drop onto the home planet, over a middle planet and a sun, through a black hole, out
+  // of sight to be brought back by the saving star, and on after a reborn.
   void playThroughEverything(Generation& generation) {
     ASSERT_TRUE(waitUntil(isPlaying));
     generation.comet_pct = generation.gravitron_pct = gameParams.secondPlanetPct = 1;
@@ -94,6 +94,13 @@ class RelaunchTest : public Journey {
     playSavingEveryFrame(Aim::Score, [] { return player->currentPlanet().moving; });
     playSavingEveryFrame(Aim::FlyAway, [] { return gameValues.saving == SAVING_IN_USE; });
     playSavingEveryFrame(Aim::Score, [] { return player->isStanding(); });
+
+    gameValues.saving = 0;
+    iap_list::product(productKey::REBORN).bought = 1;
+    flyAway();
+    choose("reborn");
+    ASSERT_TRUE(waitUntil(isPlaying));
+    playSavingEveryFrame(Aim::Score, [hops = gameValues.hops] { return gameValues.hops > hops; });
   }
 
   void expectEveryMomentGoesOn() {

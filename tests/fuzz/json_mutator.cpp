@@ -8,8 +8,9 @@
 namespace fuzz {
 namespace {
 
-// A launch of the game is slow, so each one tries several changes.
-constexpr std::size_t MOST_CHANGES = 12;
+// A launch of the game is slow, so most try several changes. But many changes have the run dropped,
+// which hides the rest, so few are likelier than many.
+constexpr std::size_t MOST_CHANGES = 16;
 
 constexpr double AWKWARD_NUMBERS[] = {0,   -1,     1,   2,    3,   4,    5,     7,     10,
                                       11,  72,     73,  74,   0.5, 360,  999,   -1000, 9999,
@@ -23,7 +24,7 @@ class Mutator {
   explicit Mutator(unsigned seed) : random_(seed) {}
 
   void changeSeveral(Json& document) {
-    for (std::size_t left = 1 + below(MOST_CHANGES); left > 0; --left) {
+    for (std::size_t left = 1 + below(1 + below(MOST_CHANGES)); left > 0; --left) {
       Json& place = anyPlace(document);
       if (&place != &document) change(place, document);
     }
@@ -108,12 +109,6 @@ std::size_t store(std::string_view text, std::span<std::uint8_t> buffer) {
   if (text.size() > buffer.size()) return 0;
   std::ranges::copy(text, buffer.begin());
   return text.size();
-}
-
-std::size_t mutateJsonText(std::span<std::uint8_t> buffer, std::size_t size, unsigned seed) {
-  Json document = json::decode(textOf(buffer.data(), size)).value_or(Json::object());
-  mutate(document, seed);
-  return store(json::encode(document), buffer);
 }
 
 }  // namespace fuzz

@@ -20,7 +20,4 @@ void mutate(Json& document, unsigned seed);
 // Puts the text into libFuzzer's buffer and answers its size; 0 when it does not fit.
 std::size_t store(std::string_view text, std::span<std::uint8_t> buffer);
 
-// The whole of a custom mutator for inputs that are one JSON text.
-std::size_t mutateJsonText(std::span<std::uint8_t> buffer, std::size_t size, unsigned seed);
-
 }  // namespace fuzz

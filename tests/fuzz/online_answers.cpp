@@ -14,6 +14,14 @@ constexpr int OK = 200;
 constexpr int BAD_REQUEST = 400;
 constexpr int PLAYERS_LEVEL = 4;
 
+constexpr char SOUND_LOGIN[] = R"({
+  "graph/me/permissions": {"data": [{"permission": "user_friends", "status": "granted"}]},
+  "graph/me?": {"id": "100", "name": "Ada"},
+  "cloud/users": {"objectId": "u", "sessionToken": "s", "facebookId": "100", "facebookName": "Ada",
+                  "score": {"objectId": "a"}, "stars": {"objectId": "b"},
+                  "level": {"objectId": "c"}, "profile": {"objectId": "d"},
+                  "items": {"objectId": "e"}}})";
+
 Json answers;
 
 // The answer whose key is the longest beginning of the address. A text is sent as it stands.
@@ -50,9 +58,13 @@ void advance() {}
 
 }  // namespace net
 
+// Nothing else is asked after a login that fails, so every change begins from one that succeeds.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
                                                std::size_t room, unsigned seed) {
-  return fuzz::mutateJsonText({data, room}, size, seed);
+  Json document = json::decode(fuzz::textOf(data, size)).value_or(Json::object());
+  document.merge_patch(Json::parse(SOUND_LOGIN));
+  fuzz::mutate(document, seed);
+  return fuzz::store(json::encode(document), {data, room});
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,9 @@
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
                                                std::size_t room, unsigned seed) {
-  return fuzz::mutateJsonText({data, room}, size, seed);
+  Json record = json::decode(fuzz::textOf(data, size)).value_or(Json::object());
+  fuzz::mutate(record, seed);
+  return fuzz::store(json::encode(record), {data, room});
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -10,6 +10,7 @@
 #include "drive/game/autopilot.h"
 #include "fuzz/session.h"
 #include "gameplay/game.h"
+#include "shop/iap_list.h"
 #include "world/level_definitions.h"
 
 namespace {
@@ -18,16 +19,11 @@ constexpr int LEVEL_STRIDE = 9;
 constexpr int SAVES_PER_RUN = 4;
 constexpr int FRAMES_BETWEEN_SAVES = 317;
 
+// The target's mutator adds the answers of the login.
 constexpr char ONLINE_ANSWERS[] = R"({
-  "graph/me/permissions": {"data": [{"permission": "user_friends", "status": "granted"}]},
-  "graph/me?": {"id": "100", "name": "Ada"},
   "graph/me/friends": {"data": [{"id": "201", "name": "Ben"}, {"id": "202", "name": "Cleo"}]},
   "graph/201/picture": "not a picture",
   "graph/202/picture": {"error": {"code": 190}},
-  "cloud/users": {"objectId": "u", "sessionToken": "s", "facebookId": "100", "facebookName": "Ada",
-                  "score": {"objectId": "a"}, "stars": {"objectId": "b"},
-                  "level": {"objectId": "c"}, "profile": {"objectId": "d"},
-                  "items": {"objectId": "e"}},
   "cloud/classes": {"objectId": "new"},
   "cloud/classes/Score/": {"l1": 900, "l2": 1500, "l6": 20, "l73": 1},
   "cloud/classes/Stars/": {"l1": 3, "l2": 1, "l6": 2, "l73": 1},
@@ -70,6 +66,7 @@ void addRun(Seeds& seeds, int level, GameMode mode, drive::Aim aim) {
   session.finishStartup();
   game::resetProfile(level);
   gameValues.tutorialShow = level;
+  iap_list::product(productKey::REBORN).bought = 1;
   game::setGameMode(mode);
   game::startGame();
 

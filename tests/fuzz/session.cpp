@@ -22,7 +22,7 @@ using Tour = std::vector<const char*>;
 const std::array<Tour, 5> TOURS_FROM_PAUSE{{
     {"press resume", "autoplay 250"},
     {"press resume", "autoplay 500"},
-    {"press resume", "tap 160 300", "tap 160 300", "press reborn", "frames 100"},
+    {"press resume", "tap 160 300", "press reborn", "press reborn", "press reborn", "frames 100"},
     {"press resume", "tap 160 300", "frames 200", "tap 160 200", "frames 200"},
     {"press wallet", "press tab.2", "press tab.3"},
 }};
