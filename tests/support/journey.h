@@ -33,10 +33,10 @@ class Journey : public GameTest {
     ASSERT_TRUE(driver->press(name)) << name;
   }
 
-  // Whether the screen shows the first line of that translated text.
+  // Whether the screen shows the first line of that translated text, up to any icon.
   static bool showsKey(const char* key) {
     const std::string text = getTranslation(key);
-    return showsText(text.substr(0, text.find('\n')));
+    return showsText(text.substr(0, std::min(text.find('\n'), text.find(" {"))));
   }
 
   // Launches into the main menu with a profile that has passed every level before this one, and
