@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "platform/base/asset_error.h"
 #include "platform/display/screen.h"
 #include "platform/storage/files.h"
@@ -29,21 +31,22 @@ TEST_F(PictureFiles, AMissingOrDamagedAssetIsNamed) {
   EXPECT_THAT([] { display::preload("words.png"); }, failsNaming("words.png"));
 
   fillAsset("cut.png", {64, 64}, RED);
-  std::filesystem::resize_file(assetPath("cut.png"), 50);
+  std::filesystem::resize_file(assetPath("cut.png"), 70);
   display::preload("cut.png");
-  EXPECT_THAT(renderer::uploadTextures, failsNaming("cut.png"));
+  const auto prepareAll = [] {
+    while (renderer::prepareTextures()) std::this_thread::yield();
+  };
+  EXPECT_THAT(prepareAll, failsNaming("cut.png"));
 }
 
-TEST_F(PictureFiles, ADownloadCutOffAnywhereNeverCrashes) {
+TEST_F(PictureFiles, ADownloadCutOffAnywhereIsRefused) {
   const std::string path = assetPath("friend.jpg");
   ASSERT_TRUE(bitmap::saveJpeg(Bitmap({16, 8}, BLUE), path));
   EXPECT_EQ(display::loadImage(path)->width(), 16);
 
-  constexpr std::uintmax_t HEADER_SIZE = 150;
   for (std::uintmax_t size = std::filesystem::file_size(path); size-- > 0;) {
     std::filesystem::resize_file(path, size);
-    const bool isDecoded = display::loadImage(path) != nullptr;
-    EXPECT_FALSE(isDecoded && size < HEADER_SIZE);
+    EXPECT_FALSE(display::loadImage(path)) << size;
   }
 }
 

@@ -72,6 +72,7 @@ void startupStageTwo() {
 }
 
 void onStart() {
+  preloadImages();
   support::checkIfOtherAudioIsPlaying();
   timer::performWithDelay(
       STAGE_TWO_DELAY, [] { support::checkNetworkConnection(startupStageTwo, startupStageTwo); });

@@ -32,9 +32,10 @@
 namespace game {
 namespace {
 
-// The sheets and the fonts' pages stay loaded anyway; these would come and go with their screens.
-constexpr const char* PRELOADED_IMAGES[] = {"images/home/home_jumper.png", "images/emptiness1.png",
-                                            "images/infobox.png", "images/text_shade.png"};
+// The large pictures beside the sheets and the fonts' pages, which are loaded first anyway.
+constexpr const char* PRELOADED_IMAGES[] = {
+    "images/background/bg.jpg", "images/background/nebula.png", "images/home/home_jumper.png",
+    "images/emptiness1.png",    "images/infobox.png",           "images/text_shade.png"};
 
 constexpr double COMEBACK_SECONDS = 3 * 24 * 60 * 60;
 
@@ -71,10 +72,6 @@ void buildHudLayers() {
   hudGroup->status->insert(G_objectiveState->group);
 }
 
-void preloadImages() {
-  for (const char* image : PRELOADED_IMAGES) display::preload(image);
-}
-
 // Re-armed at every start, so it comes only after three days without one.
 void scheduleNotificationAfterFewDays() {
   native::cancelNotifications();
@@ -95,12 +92,15 @@ void buildScreenComponents() {
 
 }  // namespace
 
+void preloadImages() {
+  for (const char* image : PRELOADED_IMAGES) display::preload(image);
+}
+
 void initGame() {
   initLevelParams();
   sky::build();
   buildWorld();
   buildHudLayers();
-  preloadImages();
   resetProfile();
 }
 

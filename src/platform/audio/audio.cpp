@@ -177,7 +177,13 @@ double getMasterVolume() { return self->masterVolume; }
 // A desktop mixes all its programs and tells none about the others.
 std::optional<bool> isOtherAudioPlaying() { return std::nullopt; }
 
-void openDevice() { self->speaker = Speaker::open(); }
+void openDevice() {
+  self->speaker = Speaker::open();
+  if (!self->speaker) return;
+  for (int id = 1; const Recording& recording : self->recordings) {
+    self->speaker->load(id++, recording.file, recording.isStream);
+  }
+}
 
 void setSuspended(bool isSuspended) {
   if (self->speaker) Speaker::setPaused(isSuspended);

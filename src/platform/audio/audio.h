@@ -46,7 +46,7 @@ double getMasterVolume();
 // Absent where the system cannot tell.
 std::optional<bool> isOtherAudioPlaying();
 
-// For the host. Opens the audio device, before any sound is loaded; without one, all is silent.
+// For the host. Opens the audio device, before any sound is played; without one, all is silent.
 void openDevice();
 void setSuspended(bool isSuspended);
 // Moves fades on and frees the channels whose sound has ended.

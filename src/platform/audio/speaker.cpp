@@ -44,8 +44,8 @@ std::unique_ptr<Speaker> Speaker::open() {
   const QuietErrors quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_SAMPLES, nullptr, 0) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return nullptr;  // Closing the subsystem takes a tenth of a second, so that is left for the
+                     // exit.
   }
   // The game counts its channels from 1; the mixer's channel 0 stays unused.
   Mix_AllocateChannels(audio::CHANNEL_COUNT + 1);

@@ -10,7 +10,6 @@
 
 #include "platform/base/asset_error.h"
 #include "platform/base/module_state.h"
-#include "platform/render/surface.h"
 
 namespace {
 
@@ -33,6 +32,7 @@ constexpr std::array<WeightWord, 5> WEIGHT_WORDS{{
 }};
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
 struct Library {
@@ -164,6 +164,13 @@ Bitmap Typeface::rasterise(const std::string& line, int pixelSize) {
   TTF_Font* font = fonts_->drawing.get();
   if (std::exchange(fonts_->drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(font, pixelSize);
   const SDL_Color white{255, 255, 255, 255};
-  return render::toBitmap(render::Surface(TTF_RenderUTF8_Blended(font, line.c_str(), white)))
-      .value_or(Bitmap());
+  const Surface drawn(TTF_RenderUTF8_Blended(font, line.c_str(), white), SDL_FreeSurface);
+  if (!drawn) return {};
+
+  Bitmap picture({drawn->w, drawn->h});
+  SDL_ConvertPixels(drawn->w, drawn->h, drawn->format->format, drawn->pixels, drawn->pitch,
+                    SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                    picture.width * static_cast<int>(sizeof(Pixel)));
+  bitmap::premultiply(picture);
+  return picture;
 }

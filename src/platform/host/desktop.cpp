@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/host/desktop_input.h"
+#include "platform/host/heap.h"
 #include "platform/host/window.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/files.h"
@@ -44,8 +45,14 @@ class MainLoop {
     while (SDL_PollEvent(&event)) input_.handle(event);
     if (engine_.isSuspended()) return;
     runDueSteps();
-    renderer::uploadTextures();
+    prepareTextures();
     window_.draw();
+  }
+
+  // After the last one, the room that the decoders worked in goes back to the system.
+  void prepareTextures() {
+    const bool wasDecoding = std::exchange(isDecoding_, renderer::prepareTextures());
+    if (wasDecoding && !isDecoding_) heap::releaseUnused();
   }
 
   // A stall longer than a few steps is lost time, not something to race through.
@@ -74,18 +81,21 @@ class MainLoop {
   Engine& engine_;
   DesktopInput input_;
   Clock::time_point due_ = Clock::now();
+  bool isDecoding_ = false;
 };
 
 }  // namespace
 
 void runInWindow(LaunchOptions options, const Application& application) {
+  heap::prepareForLaunch();
   Window window(options.size);
   options.size = options.size.value_or(window.pixelSize());
   Engine engine(options);
   window.setIcon(files::pathFor("images/icon.png", files::Directory::Resource));
   renderer::useCurrentContext();
-  audio::openDevice();
   engine.start(application);
+  renderer::prepareTextures();  // The decoders get on while the sound card is looked for.
+  audio::openDevice();
   MainLoop(window, engine).run();
 }
 

@@ -1,6 +1,5 @@
 #include "platform/host/window.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -90,8 +89,12 @@ PixelSize Window::pixelSize() const {
 }
 
 void Window::setIcon(const std::string& path) {
-  SDL_Surface* icon = IMG_Load(path.c_str());
-  if (!icon) return;
+  constexpr int BYTES = sizeof(Pixel);
+  std::optional<Bitmap> picture = bitmap::load(path);
+  if (!picture) return;
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels.data(), picture->width, picture->height,
+                                         BYTES * 8, picture->width * BYTES, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);
 }

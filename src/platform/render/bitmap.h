@@ -55,6 +55,9 @@ std::optional<PixelSize> readSize(const std::string& path);
 // Absent when the file is not a whole PNG or JPEG picture. Safe to call from any thread.
 std::optional<Bitmap> load(const std::string& path);
 
+// For pixels that come from outside, whose colours do not yet allow for their opacity.
+void premultiply(Bitmap& picture);
+
 // Half as wide and high, rounded down but never to nothing.
 Bitmap halved(const Bitmap& picture);
 

@@ -14,7 +14,6 @@ struct State {
   std::optional<render::Pipeline> pipeline;
   std::optional<RenderTarget> offscreen;
   bool areCapturesEnabled = false;
-  int drawCalls = 0;
 };
 constinit ModuleState<State> self;
 
@@ -28,6 +27,8 @@ PixelSize pixelsFor(const Bounds& area, double scale) {
   };
   return {side(area.width()), side(area.height())};
 }
+
+PixelSize screenPixels() { return pixelsFor(contentArea(), display::pixelScale()); }
 
 // Starts a canvas of that size, and returns the mapping by which the area of content fills it.
 Affine beginCanvas(const Bounds& area, PixelSize size) {
@@ -46,7 +47,6 @@ void paintScreen(PixelSize size) {
   for (const Ref<Group>& root : {display::stage(), display::overlay()}) {
     if (root->isVisible) paint(*root, toCanvas);
   }
-  self->drawCalls = static_cast<int>(self->canvas.batches().size());
 }
 
 void drawAlone(const Node& node, const Bounds& area, const RenderTarget& target) {
@@ -58,7 +58,7 @@ Ref<render::Texture> captureStage() {
   if (!self->areCapturesEnabled && !render::isContextInUse()) {
     return makeRef<render::Texture>(Bitmap({1, 1}, {.a = 255}));
   }
-  const RenderTarget target(pixelsFor(contentArea(), display::pixelScale()));
+  const RenderTarget target(screenPixels());
   drawAlone(*display::stage(), contentArea(), target);
   return target.texture();
 }
@@ -69,8 +69,12 @@ namespace renderer {
 
 void useCurrentContext() { render::requireContext(); }
 void enableCaptures() { self->areCapturesEnabled = true; }
-void uploadTextures() { render::uploadLoadedTextures(); }
-int drawCalls() { return self->drawCalls; }
+bool prepareTextures() { return render::prepareLoadedTextures(); }
+
+int drawCalls() {
+  paintScreen(screenPixels());
+  return static_cast<int>(self->canvas.batches().size());
+}
 
 Bounds letterbox(int windowWidth, int windowHeight) {
   const Bounds content = contentArea();
@@ -88,7 +92,7 @@ void drawToWindow(int windowWidth, int windowHeight) {
 }
 
 void drawOffscreen() {
-  const PixelSize size = pixelsFor(contentArea(), display::pixelScale());
+  const PixelSize size = screenPixels();
   if (!self->offscreen || self->offscreen->size() != size) self->offscreen.emplace(size);
   paintScreen(size);
   pipeline().draw(self->canvas, *self->offscreen);

@@ -17,9 +17,10 @@ void useCurrentContext();
 // driver. After this call it starts the driver and captures the real screen.
 void enableCaptures();
 
-// Decodes, on several threads, and uploads every picture loaded so far, so that none is first
-// decoded in the middle of play. Throws `AssetError` for a damaged one.
-void uploadTextures();
+// Called every frame, gets the pictures loaded so far decoded on other threads and uploaded, so
+// that none is first decoded in the middle of play. Throws `AssetError` for a damaged one.
+// False when nothing is left to do.
+bool prepareTextures();
 
 // Where the content area lies in a window of that many pixels, from its top-left corner.
 Bounds letterbox(int windowWidth, int windowHeight);
@@ -32,7 +33,7 @@ void drawToWindow(int windowWidth, int windowHeight);
 void drawOffscreen();
 Bitmap screenshot();
 
-// How many draw calls the latest frame took.
+// How many draw calls a frame of the screen takes as it stands. Needs no graphics driver.
 int drawCalls();
 
 }  // namespace renderer

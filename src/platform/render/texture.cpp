@@ -1,13 +1,9 @@
 #include "platform/render/texture.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_thread.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
-#include <deque>
-#include <future>
 #include <map>
 
 #include "platform/base/asset_error.h"
@@ -19,9 +15,9 @@
 namespace render {
 namespace {
 
-// More would hold more decoded pictures in memory at once, for little gain.
-constexpr std::size_t PARALLEL_DECODES = 4;
-constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
+// More large pictures decoded at once would raise the peak of memory, for little gain.
+constexpr int MOST_LARGE_DECODES = 3;
+constexpr int LARGE_AREA = 1000 * 1000;
 
 struct Variant {
   std::string_view suffix;
@@ -53,12 +49,20 @@ Mipmaps mipmapsOf(Bitmap picture) {
   return levels;
 }
 
-// SDL keeps each thread's last error, and frees it unasked only for threads of its own.
-Mipmaps decodeOnWorker(const Texture* texture) {
-  const struct ThreadCleanUp {
-    ~ThreadCleanUp() { SDL_TLSCleanup(); }
-  } cleanUp;
-  return texture->decode();
+// A JPEG has no transparency, so it is a backdrop: huge, and never shrunk enough to need mipmaps.
+bool isBackdrop(const std::string& path) { return path.ends_with(".jpg"); }
+
+Mipmaps decode(const std::string& path, PixelSize size) {
+  std::optional<Bitmap> picture = bitmap::load(path);
+  if (!picture || picture->size() != size) throw AssetError(path, "the picture is damaged");
+  if (!isBackdrop(path)) return mipmapsOf(std::move(*picture));
+  Mipmaps fullSizeOnly;
+  fullSizeOnly.push_back(std::move(*picture));
+  return fullSizeOnly;
+}
+
+int areaOf(const Texture* texture) {
+  return texture->pixelSize().width * texture->pixelSize().height;
 }
 
 void uploadLevel(int level, PixelSize size, const Pixel* pixels) {
@@ -86,27 +90,34 @@ Point Texture::contentSize() const {
   return Point{static_cast<double>(size_.width), static_cast<double>(size_.height)} / density_;
 }
 
-Mipmaps Texture::decode() const {
-  std::optional<Bitmap> picture = bitmap::load(path_);
-  if (!picture || picture->size() != size_) throw AssetError(path_, "the picture is damaged");
-  return mipmapsOf(std::move(*picture));
+void Texture::startDecoding() { decoding_ = std::async(std::launch::async, decode, path_, size_); }
+
+void Texture::uploadIfDecoded() {
+  if (isDecoding() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    upload(decoding_.get());
+  }
+}
+
+Mipmaps Texture::takeLevels() {
+  if (isDecoding()) return decoding_.get();
+  return path_.empty() ? mipmapsOf(std::exchange(waiting_, {})) : decode(path_, size_);
 }
 
 void Texture::upload(const Mipmaps& levels) {
   requireContext();
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
-  hasMipmaps_ = !levels.empty();
+  hasMipmaps_ = levels.size() > 1;
   // Told first, the driver makes room for every level at once and need not copy them together.
   applySampling({.usesMipmaps = hasMipmaps_});
-  if (!hasMipmaps_) uploadLevel(0, size_, nullptr);
+  if (levels.empty()) uploadLevel(0, size_, nullptr);
   for (int level = 0; const Bitmap& picture : levels) {
     uploadLevel(level++, picture.size(), picture.pixels.data());
   }
 }
 
 unsigned Texture::bind(Sampling sampling) {
-  if (!isUploaded()) upload(path_.empty() ? mipmapsOf(std::exchange(waiting_, {})) : decode());
+  if (!isUploaded()) upload(takeLevels());
   glBindTexture(GL_TEXTURE_2D, name_);
   sampling.usesMipmaps = sampling.usesMipmaps && hasMipmaps_;
   if (sampling != sampling_) applySampling(sampling);
@@ -134,22 +145,21 @@ Ref<Texture> loadTexture(std::string_view file) {
   return assets->emplace(file, openSharpestVariant(file)).first->second;
 }
 
-void uploadLoadedTextures() {
-  // Left to itself, the allocator keeps the decoders' freed buffers for good: some 40 MB.
-  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
-
-  std::deque<std::pair<Texture*, std::future<Mipmaps>>> decoding;
-  const auto uploadOldest = [&decoding] {
-    decoding.front().first->upload(decoding.front().second.get());
-    decoding.pop_front();
-  };
+// The largest go first: they take longest, and the smaller then fit into the memory that they free.
+bool prepareLoadedTextures() {
+  std::vector<Texture*> pending;
   for (const auto& [file, texture] : *assets) {
-    if (texture->isUploaded()) continue;
-    if (decoding.size() == PARALLEL_DECODES) uploadOldest();
-    decoding.emplace_back(texture.get(),
-                          std::async(std::launch::async, decodeOnWorker, texture.get()));
+    texture->uploadIfDecoded();
+    if (!texture->isUploaded()) pending.push_back(texture.get());
   }
-  while (!decoding.empty()) uploadOldest();
+  std::ranges::sort(pending, std::greater(), areaOf);
+
+  int largeDecodes = 0;
+  for (Texture* texture : pending) {
+    if (!texture->isDecoding()) texture->startDecoding();
+    if (areaOf(texture) >= LARGE_AREA && ++largeDecodes == MOST_LARGE_DECODES) break;
+  }
+  return !pending.empty();
 }
 
 }  // namespace render

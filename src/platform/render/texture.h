@@ -1,6 +1,7 @@
 // Pictures as the graphics driver holds them.
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,19 +37,24 @@ class Texture : public RefCounted {
   Point contentSize() const;
 
   bool isUploaded() const { return name_ != 0; }
-  // Reads the file; safe on any thread. Throws `AssetError`.
-  Mipmaps decode() const;
-  // With no levels, makes room only.
-  void upload(const Mipmaps& levels);
+  // Reads the file on another thread, so that the first drawing need not wait for it.
+  void startDecoding();
+  bool isDecoding() const { return decoding_.valid(); }
+  void uploadIfDecoded();
 
   // Binds the texture to the active unit, uploading it first if need be, and returns its GL name.
+  // Throws `AssetError` for a damaged file.
   unsigned bind(Sampling sampling = {});
 
  private:
+  Mipmaps takeLevels();
+  // With no levels, makes room only.
+  void upload(const Mipmaps& levels);
   void applySampling(Sampling sampling);
 
   std::string path_;
   Bitmap waiting_;
+  std::future<Mipmaps> decoding_;
   PixelSize size_;
   int density_ = 1;
 
@@ -64,7 +70,8 @@ std::string_view variantSuffix(double pixelScale);
 // until the engine shuts down. Throws `AssetError`.
 Ref<Texture> loadTexture(std::string_view file);
 
-// Uploads every asset loaded so far, decoding several at a time.
-void uploadLoadedTextures();
+// Uploads the assets that have been decoded, and starts decoding some more. Never waits.
+// False when nothing is left to do.
+bool prepareLoadedTextures();
 
 }  // namespace render
