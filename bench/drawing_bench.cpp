@@ -16,7 +16,6 @@ constexpr Point CONTENT_SIZE{320, 568};
 constexpr int WARM_UP_FRAMES = 5;
 constexpr int SPRITE_COUNT = 2000;
 constexpr int FRAME_SIDE = 16;
-constexpr int LAYER_COUNT = 4;
 constexpr int PICTURE_SIDE = 1024;
 constexpr const char* PICTURE = "picture.png";
 
@@ -85,15 +84,5 @@ void movingSprites(benchmark::State& state) {
   if (renderer::drawCalls() != 1) state.SkipWithError("the sprites took more than one draw call");
 }
 BENCHMARK(movingSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The least that a frame of play can cost, and so the yardstick for it.
-void fourFullScreenLayers(benchmark::State& state) {
-  Bench bench;
-  for (int layer = 0; layer < LAYER_COUNT; ++layer) {
-    display::newImageRect(PICTURE, CONTENT_SIZE.x, CONTENT_SIZE.y)->setPosition(CONTENT_SIZE / 2);
-  }
-  bench.run(state);
-}
-BENCHMARK(fourFullScreenLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,73 +1,104 @@
-// Drawn frames of the whole game at 640 by 1136 and high detail. The map at its smallest zoom, with
-// the most planets in view, should take no more than twice as long as a frame of play.
+// What a drawn frame of the whole game costs: in draw calls, and in milliseconds beside a bare
+// frame of four full-screen layers, which is the least that the sky alone can cost.
 #include <benchmark/benchmark.h>
 
-#include "drive/game/autopilot.h"
-#include "drive/game/orbitune.h"
-#include "gameplay/game.h"
+#include <algorithm>
+
+#include "long_run.h"
+#include "platform/display/display.h"
+#include "platform/display/screen.h"
 #include "platform/render/renderer.h"
-#include "screens/map/level_map.h"
-#include "state/records.h"
-#include "support/temporary_folder.h"
-#include "world/level_definitions.h"
+#include "platform/render/texture.h"
+#include "stopwatch.h"
 
 namespace {
 
-constexpr int FRAMES_TO_SETTLE = 300;
-constexpr int TIMED_FRAMES = 300;  // Fewer than the run's clock allows.
-constexpr int HOPS_BEFORE_TIMING = 10;
-constexpr double FULL_PINCH = -3;
+constexpr int TIMED_FRAMES = 150;
+constexpr int BARE_LAYERS = 4;
+constexpr PixelSize BARE_PICTURE_SIZE{1024, 1024};
+constexpr Pixel TRANSLUCENT{90, 60, 120, 160};
 
-// The game on the map, with the whole story played.
-class FinishedStory {
+// Draws the game's frame and the bare one in turn, so that both meet the machine in the same mood.
+class FrameTimer {
  public:
-  FinishedStory() {
-    driver.frames(FRAMES_TO_SETTLE);
-    game::resetProfile(levelParams.levels.size());
-    optionValues.gfxDetails = GfxDetails::High;
-    game::changeGfxDetails();
-    press("play");
-  }
-
-  void press(std::string_view name) {
-    if (!driver.press(name)) throw std::runtime_error("no control named " + std::string(name));
-    driver.frames(FRAMES_TO_SETTLE);
-  }
-
-  void timeFrames(benchmark::State& state) {
-    renderer::drawOffscreen();  // Compiles the shaders and uploads the pictures.
-    while (state.KeepRunning()) {
-      driver.frames(1);
-      renderer::drawOffscreen();
+  FrameTimer() {
+    const auto picture = makeRef<render::Texture>(Bitmap(BARE_PICTURE_SIZE, TRANSLUCENT));
+    for (int count = 0; count < BARE_LAYERS; ++count) {
+      const auto layer = bareLayers_->insert(makeRef<Image>(picture));
+      layer->setSize(display::contentWidth(), display::contentHeight());
+      layer->setPosition(display::contentCentre());
     }
-    state.counters["drawCalls"] = renderer::drawCalls();
+    showBare(false);
   }
 
-  TemporaryFolder folder;
-  drive::Driver driver{{.dataDir = folder.path(), .seed = 1}, drive::orbitune()};
+  void timeFrame() {
+    showBare(true);
+    bare_ += bestDrawingTime();
+    showBare(false);
+    game_ += bestDrawingTime();
+  }
+
+  void report(benchmark::State& state) const {
+    state.counters["frame"] = {game_, benchmark::Counter::kAvgIterations};
+    state.counters["bare"] = {bare_, benchmark::Counter::kAvgIterations};
+  }
+
+ private:
+  // A first drawing may have to upload a picture or compile a shader.
+  static double bestDrawingTime() {
+    const auto once = [] { return millisecondsOf(renderer::drawOffscreen); };
+    return std::min({once(), once(), once()});
+  }
+
+  void showBare(bool isBare) {
+    bareLayers_->isVisible = isBare;
+    display::stage()->isVisible = !isBare;
+  }
+
+  Ref<Group> bareLayers_ = display::overlay()->insert(display::newGroup());
+  double game_ = 0;
+  double bare_ = 0;
 };
 
-void frameOfPlay(benchmark::State& state) {
-  FinishedStory story;
-  story.press("infinity");
-  story.press("play");
-  drive::Autopilot(story.driver).playUntil([] { return gameValues.hops >= HOPS_BEFORE_TIMING; });
-  story.timeFrames(state);
-  if (!isPlaying()) state.SkipWithError("the run ended");
+void drawCallsOfPlay(benchmark::State& state) {
+  LongRun run;
+  int most = 0;
+  double total = 0;
+  while (state.KeepRunning()) {
+    for (std::size_t step = 0; step < LongRun::stepCount(); ++step) {
+      run.step();
+      const int calls = renderer::drawCalls();
+      most = std::max(most, calls);
+      total += calls;
+    }
+  }
+  state.counters["most"] = most;
+  state.counters["mean"] = total / static_cast<double>(LongRun::stepCount());
 }
-BENCHMARK(frameOfPlay)->Iterations(TIMED_FRAMES)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(drawCallsOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The timed frames are spread evenly over the run.
+void frameOfPlay(benchmark::State& state) {
+  LongRun run;
+  FrameTimer timer;
+  while (state.KeepRunning()) {
+    for (std::size_t step = 0; step < LongRun::stepCount() / TIMED_FRAMES; ++step) run.step();
+    timer.timeFrame();
+  }
+  timer.report(state);
+}
+BENCHMARK(frameOfPlay)->Iterations(TIMED_FRAMES)->Unit(benchmark::kSecond);
 
 void mapAtSmallestZoom(benchmark::State& state) {
   FinishedStory story;
-  const MapLayout layout = loadMapLayout();
-  G_comMap->centreOn({layout.mapWidth / 2, layout.mapHeight / 2});
-  G_comMap->deltaZ = FULL_PINCH;
-  story.driver.frames(FRAMES_TO_SETTLE);
-  story.timeFrames(state);
+  story.zoomMapOut();
+  FrameTimer timer;
+  while (state.KeepRunning()) {
+    story.driver().frames(1);
+    timer.timeFrame();
+  }
+  timer.report(state);
 }
-BENCHMARK(mapAtSmallestZoom)
-    ->Iterations(TIMED_FRAMES)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(mapAtSmallestZoom)->Iterations(TIMED_FRAMES)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "drive/driver.h"
+#include "support/temporary_folder.h"
+
+// The whole game at 640 by 1136 and high detail, on the map, with every story level passed. The
+// date is fixed, so the same seed and the same taps give the same game.
+class FinishedStory {
+ public:
+  explicit FinishedStory(std::uint64_t seed = 1);
+
+  // From the map.
+  void enterEndlessRun();
+  // From a death.
+  void retry();
+  void zoomMapOut();
+
+  drive::Driver& driver() { return driver_; }
+
+ private:
+  void press(std::string_view name);
+
+  TemporaryFolder folder_;
+  drive::Driver driver_;
+};
