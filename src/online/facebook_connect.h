@@ -9,16 +9,11 @@
 #include "core/function_obj.h"
 #include "platform/display/shapes.h"
 #include "platform/services/social_network.h"
+#include "state/map_friend.h"
 
 // The connection to the social network: logging in, the player's friends, liking and posting.
 class FacebookConnect : public RefCounted {
  public:
-  struct Friend {
-    std::string id;
-    std::string name;
-    int level = 0;  // 0 until the cloud has told.
-  };
-
   struct LoginParams {
     FunctionObj onComplete;
     FunctionObj onFail;
@@ -36,7 +31,7 @@ class FacebookConnect : public RefCounted {
   void loginToFacebook(LoginParams params);
   void logoutFromFacebook(FunctionObj onComplete);
 
-  std::vector<Friend> getFriendsListForMap() const;
+  std::vector<MapFriend> getFriendsListForMap() const;
   // Someone who is not a friend is ignored.
   void setFriendLevel(const std::string& id, int level);
   // The friend's picture, or a stand-in while that downloads.
@@ -53,7 +48,7 @@ class FacebookConnect : public RefCounted {
   struct Account {
     bool isLogged = false;
     bool isPublishAllowed = false;
-    std::map<std::string, Friend> friends;  // By id.
+    std::map<std::string, MapFriend> friends;  // By id.
   };
 
   using ResponseHandler = std::function<void(const Json& response)>;

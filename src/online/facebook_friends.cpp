@@ -20,8 +20,8 @@ bool isSafeId(std::string_view id) {
 
 }  // namespace
 
-std::vector<FacebookConnect::Friend> FacebookConnect::getFriendsListForMap() const {
-  std::vector<Friend> list;
+std::vector<MapFriend> FacebookConnect::getFriendsListForMap() const {
+  std::vector<MapFriend> list;
   for (const auto& [id, person] : account_.friends) list.push_back(person);
   return list;
 }

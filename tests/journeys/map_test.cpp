@@ -357,7 +357,7 @@ TEST_F(MapJourney, APanelOpenedWhileTheMapFadesInStillHidesItAndStartsOneRun) {
 TEST_F(MapJourney, AtMostTwoFriendsStandBesideALevelAndTenOnTheMap) {
   launch();
   const MapLayout layout = loadMapLayout();
-  std::vector<FacebookConnect::Friend> friends;
+  std::vector<MapFriend> friends;
   for (const int level : {0, 9999, 3, 3, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
     friends.push_back({.id = "friend", .level = level});
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "online/gamecenter.h"
+
 namespace {
 
 gamecenter::Board boardOf(int firstRank, int lastRank, std::optional<int> player) {

@@ -18,7 +18,6 @@ class SkeletonData : public RefCounted {
   explicit SkeletonData(rig::Rig rig) : rig_(std::move(rig)) {}
 
   bool hasSkin(std::string_view skin) const;
-  bool hasAnimation(std::string_view animation) const;
   bool hasAttachment(std::string_view slot, std::string_view attachment) const;
   // The name of every picture that a figure can ask its image factory for.
   std::vector<std::string> pictureNames() const;

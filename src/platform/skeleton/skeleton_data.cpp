@@ -23,10 +23,6 @@ bool SkeletonData::hasSkin(std::string_view skin) const {
   return rig::indexOf(rig_.skins, skin).has_value();
 }
 
-bool SkeletonData::hasAnimation(std::string_view animation) const {
-  return rig::indexOf(rig_.animations, animation).has_value();
-}
-
 bool SkeletonData::hasAttachment(std::string_view slot, std::string_view attachment) const {
   const auto index = rig::indexOf(rig_.slots, slot);
   return index && rig_.slots[*index].attachments.contains(attachment);

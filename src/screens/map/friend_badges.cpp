@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/support/animation.h"
+#include "online/facebook_connect.h"
 #include "platform/display/display.h"
 #include "sprites/sprite_definitions.h"
 #include "world/level_definitions.h"
@@ -16,7 +17,7 @@ constexpr double FRAME_SIZE = 72;
 constexpr double FRAME_BRIGHTNESS = 0.75;
 constexpr double PICTURE_SIZE = 48;
 
-Ref<Group> newBadge(const FacebookConnect::Friend& person) {
+Ref<Group> newBadge(const MapFriend& person) {
   auto badge = display::newGroup();
   badge->controlName = "friend." + person.id;
   const auto frame = badge->insert(
@@ -31,13 +32,13 @@ Ref<Group> newBadge(const FacebookConnect::Friend& person) {
 
 }  // namespace
 
-void FriendBadges::addFacebookFriends(const std::vector<FacebookConnect::Friend>& friends,
+void FriendBadges::addFacebookFriends(const std::vector<MapFriend>& friends,
                                       const MapLayout& layout, double zoom) {
   support::removeChildrens(this);
 
   const double offset = MapIcon::radius + FRAME_SIZE * zoom / 4;
   std::map<int, int> friendsAtLevel;
-  for (const FacebookConnect::Friend& person : friends) {
+  for (const MapFriend& person : friends) {
     if (!layout.levels.contains(person.level)) continue;
     const int place = ++friendsAtLevel[person.level];
     if (place > MAX_BADGES_PER_LEVEL) continue;

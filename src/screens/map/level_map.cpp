@@ -11,6 +11,7 @@
 #include "core/text/localization.h"
 #include "core/ui/press_feedback.h"
 #include "gameplay/sound.h"
+#include "online/facebook_connect.h"
 #include "platform/display/display.h"
 #include "platform/motion/timer.h"
 #include "screens/menu.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "online/gamecenter.h"
 #include "platform/base/utf8.h"
 #include "state/game_values.h"
 #include "state/records.h"

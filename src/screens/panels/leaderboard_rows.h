@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "online/gamecenter.h"
+namespace gamecenter {
+struct Board;
+}
 
 inline constexpr int LEADERBOARD_ROWS = 5;
 

@@ -8,6 +8,7 @@
 #include "core/text/localization.h"
 #include "core/ui/modal.h"
 #include "core/ui/press_feedback.h"
+#include "online/gamecenter.h"
 #include "platform/display/display.h"
 #include "screens/panels/leaderboard_rows.h"
 #include "sprites/sprite_definitions.h"
