@@ -263,8 +263,11 @@ TEST_F(WorldTest, SavedPlanetsAndBonusesComeBack) {
   planetGroup->at(1)->state = PlanetState::Target;
   planetClass::show(*planetGroup->at(1));
   const double amplitude = planetGroup->at(1)->amplitudeX;
+  bonusGroup->at(2)->state = BonusState::Collectable;  // Half-way through its fade.
+  bonusGroup->at(2)->alpha = 0.5;
   planetClass::savePlanetsTable();
   bonusClass::saveBonusTable();
+  EXPECT_EQ(bonusSaveTable.at(1).alpha, 0.5);
   planetClass::destroy(*planetGroup->at(1));
 
   planetClass::restorePlanetsTable();
@@ -277,6 +280,7 @@ TEST_F(WorldTest, SavedPlanetsAndBonusesComeBack) {
   ASSERT_EQ(bonusGroup->numChildren(), 7);
   EXPECT_EQ(bonusGroup->at(1)->onPlanetRotation, 52);
   EXPECT_EQ(bonusGroup->at(1)->state, BonusState::Collectable);
+  EXPECT_EQ(bonusGroup->at(2)->alpha, 1);
   EXPECT_TRUE(planetClass::hide(planet));
 }
 
