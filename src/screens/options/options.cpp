@@ -104,6 +104,8 @@ void Options::refreshOptionsButtonIcon() {
   const Icon icon = iconForScreen();
   optionsButton_->buttonUpdate(icon);
   optionsButton_->backgroundObj->alpha = icon == PAUSE_ICON ? BACKGROUND_ALPHA_IN_PLAY : 1;
+  // In the pause menu it goes by a second name.
+  optionsButton_->backgroundObj->controlName = icon == RESUME_ICON ? "resume" : "";
 }
 
 void Options::touchButton() {

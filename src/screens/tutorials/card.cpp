@@ -52,10 +52,8 @@ void hideTutorial() {
   game::setGameActive();
 }
 
-bool takesDismissal() { return self->isOpen && menu::isMenuActive(); }
-
 void dismiss() {
-  if (!takesDismissal()) return;
+  if (!self->isOpen || !menu::isMenuActive()) return;
   self->isOpen = false;
   menu::hideBottomMenuBackground();
   support::animate(self->resumeButton, {.alpha = 0, .time = FADE_TIME});
@@ -65,13 +63,11 @@ void dismiss() {
                                 .easing = easing::inOutQuad,
                                 .onComplete = hideTutorial});
   gameSupport::showHideGame(1, BRIGHTEN_TIME);
+  gameSupport::playSound(sounds.buttonClickSound);
 }
 
 bool onBoxTouch(const TouchEvent& event) {
-  if (event.phase == TouchEvent::Phase::Ended && takesDismissal()) {
-    gameSupport::playSound(sounds.buttonClickSound);
-    dismiss();
-  }
+  if (event.phase == TouchEvent::Phase::Ended) dismiss();
   return true;
 }
 

@@ -74,17 +74,15 @@ void checkCharacter(const Product& row, const SkeletonData& skeleton) {
     const std::string attachment = row.attachment.value_or("");
     requireKnown(skeleton.hasAttachment(*row.pin, attachment), row, "attachment", attachment);
   }
-
-  if (const auto file = row.iconFile()) {
-    requireKnown(files::exists(files::pathFor(*file, files::Directory::Resource)), row, "picture",
-                 *file);
-  } else {
-    checkPicture(row, *heads_SS, row.attachmentFrame());
-  }
 }
 
 void checkIcon(const Product& row) {
-  if (row.iconSpriteSheet) {
+  if (const auto file = row.iconFile()) {
+    requireKnown(files::exists(files::pathFor(*file, files::Directory::Resource)), row, "picture",
+                 *file);
+  } else if (row.isCharacter()) {
+    checkPicture(row, *heads_SS, row.attachmentFrame());
+  } else if (row.iconSpriteSheet) {
     const Ref<SpriteSheet> sheet = sprites::findSheet(*row.iconSpriteSheet);
     requireKnown(sheet != nullptr, row, "sheet", *row.iconSpriteSheet);
     checkPicture(row, *sheet, row.icon);
@@ -98,7 +96,8 @@ void checkIcon(const Product& row) {
 void checkItem(const Product& row, const SkeletonData& skeleton) {
   requireKnown(gameSupport::isItemEffect(row.gameEvent), row, "effect", row.gameEvent);
   checkPrices(row);
-  row.isCharacter() ? checkCharacter(row, skeleton) : checkIcon(row);
+  if (row.isCharacter()) checkCharacter(row, skeleton);
+  checkIcon(row);
   for (const auto& frame : {row.iconOverlay, row.iconUpgrade, row.buyButton}) {
     checkPicture(row, *menu_SS, frame);
   }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double COSTUME_SIZE = 52;
 constexpr double ACCESSORY_SIZE = 42;
+constexpr double POWERUP_SIZE = 48;
 constexpr double ANIMATION_SCALE = 1.2;
 
 constexpr double UNDERLAY_SCALE = 0.75;
@@ -44,13 +45,9 @@ void addFrame(Group& picture, std::string_view frame, double scale, Point positi
   sprite->setPosition(position);
 }
 
-void addCharacterItem(Group& picture, const Product& row) {
-  if (const auto file = row.iconFile()) {
-    const double size = row.skin ? COSTUME_SIZE : ACCESSORY_SIZE;
-    picture.insert(display::newImageRect(*file, size, size));
-  } else {
-    picture.insert(sprites::newSprite(heads_SS, row.attachmentFrame()));
-  }
+double pictureSize(const Product& row) {
+  if (row.skin) return COSTUME_SIZE;
+  return row.pin ? ACCESSORY_SIZE : POWERUP_SIZE;
 }
 
 double heapRadius(int index, int count) {
@@ -99,8 +96,10 @@ Ref<Group> createSkipObjectiveIcon() {
 
 Ref<Group> newItemPicture(const Product& row) {
   auto picture = display::newGroup();
-  if (row.isCharacter()) {
-    addCharacterItem(*picture, row);
+  if (const auto file = row.iconFile()) {
+    picture->insert(display::newImageRect(*file, pictureSize(row), pictureSize(row)));
+  } else if (row.isCharacter()) {
+    picture->insert(sprites::newSprite(heads_SS, row.attachmentFrame()));
   } else if (row.iconSpriteSheet) {
     picture->insert(sprites::newAnimation(sprites::findSheet(*row.iconSpriteSheet), row.icon))
         ->setScale(ANIMATION_SCALE);

@@ -20,6 +20,8 @@ namespace {
 
 constexpr double SMALLEST_SHARE = 2;
 constexpr double LARGEST_SWARM = 32;
+// Multiples of a power of two add up without rounding, however many rewards overlap.
+constexpr double SHARE_GRAIN = 0x1p-24;
 constexpr int START_FRAMES = 16;
 
 constexpr double START_SCALE = 0.25;
@@ -33,13 +35,15 @@ struct State {
 };
 constinit ModuleState<State> self;
 
-// Pays out in whole diamonds, so that no sum of fractions can leave the wallet short.
+double toGrain(double diamonds) { return std::floor(diamonds / SHARE_GRAIN) * SHARE_GRAIN; }
+
+// Pays out in equal shares, and the last of them settles the exact sum.
 class Reward {
  public:
   Reward(double amount, int count) : amount_(amount), count_(count) { self->inFlight += amount; }
 
   void payShare() {
-    const double due = ++arrived_ == count_ ? amount_ : std::floor(amount_ * arrived_ / count_);
+    const double due = ++arrived_ == count_ ? amount_ : toGrain(amount_ * arrived_ / count_);
     const double share = due - std::exchange(paid_, due);
     self->inFlight -= share;
 
