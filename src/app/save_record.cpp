@@ -198,7 +198,7 @@ bool hasRequiredRecords(const Json& saved) {
 }  // namespace
 
 Json buildSaveRecord() {
-  fillSaveTables();
+  if (player) fillSaveTables();  // Early in the start-up there is no world yet.
   return {{"gameValues", withUnknownFields("gameValues", gameValues)},
           {"gameObjectives", objectiveStates()},
           {"levelValues", allLevelResults()},

@@ -69,7 +69,10 @@ LevelPanel::LevelPanel() {
              .color = ButtonColor::Green},
             mapCallback);
 
-  title_ = addTitle({.scale = fontScaleMedium});
+  levelText_ = addTitle({.scale = fontScaleMedium});
+  levelText_->anchorX = 0;
+  sectorText_ = addTitle({.scale = fontScaleMedium});
+  sectorText_->anchorX = 1;
   stars_ = groupFront_->insert(makeRef<StarRow>());
   stars_->y = STARS_Y;
 }
@@ -168,10 +171,17 @@ void LevelPanel::fill(int starsLit) {
   setShown(failureGroup_, false);
 }
 
+// The fonts disagree on the width of closing blanks, so the two texts are laid out from the ends of
+// the whole line.
 void LevelPanel::updateTitle() {
-  title_->setText(
-      formatText("%s %s - %s", {getTranslation("objective_level"), objectiveClass::getMission(),
-                                levelParams.getLevelName()}));
+  const std::string level =
+      formatText("%s %s - ", {getTranslation("objective_level"), objectiveClass::getMission()});
+  levelText_->setText(level + levelParams.getLevelName());
+  sectorText_->x = levelText_->width() * levelText_->xScale / 2;
+  levelText_->x = -sectorText_->x;
+
+  levelText_->setText(level + " ");
+  sectorText_->setText(levelParams.getLevelName());
 }
 
 void LevelPanel::enterFrame() { planetClass::updateMapIcon(*planet_); }

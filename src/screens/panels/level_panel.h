@@ -43,7 +43,8 @@ class LevelPanel : public Panel {
   void stopCounting();
 
   Ref<MapIcon> planet_;
-  Ref<GlyphString> title_;
+  Ref<GlyphString> levelText_;
+  Ref<GlyphString> sectorText_;
   Ref<StarRow> stars_;
   Ref<Node> objectivesText_;
   Ref<LevelGoals> goals_;
