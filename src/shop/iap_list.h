@@ -96,7 +96,7 @@ Product* find(std::string_view key);
 Product& product(std::string_view key);
 
 // The rows that a tab shows now, in order.
-std::vector<Product*> listedRows(StoreTab tab);
+std::vector<Product*> store_sortTable(StoreTab tab);
 
 // What the row costs now: 0 for an upgrade at its last level, absent when it has no price.
 std::optional<double> getProductPrice(const Product& row);

@@ -26,6 +26,14 @@ class AutopilotTest : public Journey {
   }
 };
 
+TEST_F(AutopilotTest, ItAndALookAtTheStateNeedNotWaitForTheStartUp) {
+  start();
+  run("state");
+  ASSERT_FALSE(game::isStartupFinished());
+  run("autoplay 600");
+  EXPECT_TRUE(isInMenu(MenuStatus::MainMenu) && menu::isMenuActive());
+}
+
 TEST_F(AutopilotTest, ItsTapsAloneGiveTheSameGame) {
   const auto hasHazards = [](const Level& level) {
     return level.gravitron_pct > 0 && level.moving_pct > 0 &&

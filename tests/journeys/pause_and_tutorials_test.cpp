@@ -62,6 +62,15 @@ TEST_F(PauseJourney, TheRunStandsStillUntilTheFanHasFoldedAway) {
   expectRunGoesOn();
 }
 
+TEST_F(PauseJourney, TheCornerButtonIsNamedResumeOnlyWhileItResumes) {
+  launchAndHop();
+  choose("options");
+  ASSERT_TRUE(waitForControl("settings"));
+  choose("resume");
+  ASSERT_TRUE(waitForPlay());
+  EXPECT_FALSE(hasControl("resume"));
+}
+
 TEST_F(PauseJourney, ARestartBeginsTheLevelAnewWhateverIsPressedMeanwhile) {
   launchAndHop();
   const Point corner = drive::findControl("options").value_or(Bounds{}).centre();

@@ -17,7 +17,7 @@ class CatalogueTest : public CoreTest {
   CatalogueTest() { iap_list::load(); }
 
   static bool isListed(const Product& row) {
-    return std::ranges::count(iap_list::listedRows(row.list), &row) == 1;
+    return std::ranges::count(iap_list::store_sortTable(row.list), &row) == 1;
   }
 };
 

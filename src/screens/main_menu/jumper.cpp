@@ -36,7 +36,7 @@ struct State {
 };
 constinit ModuleState<State> self;
 
-void touchDown() {
+void landJumperAnimation() {
   self->landed = true;
   timer::performWithDelay(LANDING_SOUND_DELAY,
                           [] { gameSupport::playSound(sounds.landSound_grass); });
@@ -80,7 +80,8 @@ void landJumper() {
   animation.addAnimation("stand", true);
 
   const Ref<Group>& jumper = self->menu_jumperGroup;
-  support::animate(jumper, {.x = 0, .y = STANDING_Y, .time = DIVE_TIME, .onComplete = touchDown});
+  support::animate(jumper,
+                   {.x = 0, .y = STANDING_Y, .time = DIVE_TIME, .onComplete = landJumperAnimation});
   transition::to(jumper, {.alpha = 1, .time = FADE_IN_TIME, .easing = easing::inOutQuad});
 }
 

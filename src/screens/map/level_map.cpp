@@ -28,10 +28,8 @@ constexpr double HINT_DROP = 60;
 constexpr double HEAD_DISC_SIZE = 82;
 constexpr double HEAD_SCALE = 1.25;
 
-// An attachment is named "<sheet>/<picture>".
 std::string wornHeadSequence() {
-  const std::string& attachment = iap_list::product(gameValues.player_head).attachment.value();
-  return attachment.substr(attachment.find('/') + 1);
+  return iap_list::product(gameValues.player_head).attachmentFrame();
 }
 
 }  // namespace
@@ -203,15 +201,15 @@ LevelPlanet& LevelMap::planetOf(int level) const {
 
 void LevelMap::markLevelsReached(int frontier) {
   levelGroup_->forEach([frontier](LevelPlanet& planet) {
-    planet.level <= frontier ? planet.setEnabled() : planet.setDisabled();
-    planet.resetPulsing();
+    planet.level <= frontier ? planet.setLevelEnabled() : planet.setLevelDisabled();
+    planet.resetLevelPulsing();
   });
 }
 
 void LevelMap::markFrontier(int level) {
   levelPath_->refreshPathColors();
   infinityLevelGroup_->placeInfinityEntry(level, layout_);
-  planetOf(level).setPulsing();
+  planetOf(level).setLevelPulsing();
 }
 
 void LevelMap::updatePlayerHead() { head_->setSequence(wornHeadSequence()); }

@@ -53,7 +53,7 @@ LevelPlanet::LevelPlanet(int level) : level(level) {
   button->isHitTestable = true;
 }
 
-void LevelPlanet::setEnabled() {
+void LevelPlanet::setLevelEnabled() {
   setLook(WHITE, true);
   icon->fxGroup->isVisible = true;
 
@@ -63,21 +63,21 @@ void LevelPlanet::setEnabled() {
   stars_->isVisible = won > 0;
 }
 
-void LevelPlanet::setDisabled() {
+void LevelPlanet::setLevelDisabled() {
   setLook(SILHOUETTE, levelParams.isLevelInUnlockedSector(level));
   icon->fxGroup->isVisible = false;
   stars_->isVisible = false;
 }
 
-void LevelPlanet::setPulsing() {
-  resetPulsing();
+void LevelPlanet::setLevelPulsing() {
+  resetLevelPulsing();
   support::pulse(icon->glow,
                  {.scale = PULSE_GROWTH, .delta = true, .time = 300, .easing = easing::inOutQuad},
                  {.scale = -PULSE_GROWTH, .delta = true, .time = 500, .easing = easing::inOutQuad});
   if (icon->object) icon->object->isVisible = true;
 }
 
-void LevelPlanet::resetPulsing() {
+void LevelPlanet::resetLevelPulsing() {
   support::removeTransition(icon->glow);
   planetClass::resetMapIconGlow(*icon);
 }

@@ -14,13 +14,13 @@ class LevelPlanet : public Group {
 
   explicit LevelPlanet(int level);
 
-  void setEnabled();
+  void setLevelEnabled();
   // A locked planet is a silhouette. It shows its number once its sector has been reached.
-  void setDisabled();
+  void setLevelDisabled();
 
   // The glow of the current level beats.
-  void setPulsing();
-  void resetPulsing();
+  void setLevelPulsing();
+  void resetLevelPulsing();
 
  private:
   void addCrowns();

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr std::size_t PINCH_FINGERS = 2;
-constexpr double MIN_ZOOM = 0.25;
-constexpr double MAX_ZOOM = 1;
+constexpr double mapScaleMin = 0.25;
+constexpr double mapScaleMax = 1;
 constexpr double ZOOM_TIME = 500;
 constexpr double ZOOM_PER_PINCH_UNIT = 0.01;
 constexpr double STEP_SHARE = 0.15;  // Of the pending movement, applied each frame.
@@ -62,7 +62,7 @@ void MapView::advance(bool isBounded) {
 
   if (isBounded) {
     const Bounds edges = mapOnScreen();
-    scale = std::clamp(scale, MIN_ZOOM, MAX_ZOOM);
+    scale = std::clamp(scale, mapScaleMin, mapScaleMax);
     step = step + limitCorrection(edges);
     if (touches_.empty()) springBack(edges);
   }

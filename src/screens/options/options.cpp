@@ -145,12 +145,12 @@ void Options::showSubButtons() {
 
 void Options::hideSubButtons(Action followUp) {
   transitionActive_ = true;
-  fan_->close([this, followUp = std::move(followUp)] { endCollapse(followUp); });
+  fan_->close([this, followUp = std::move(followUp)] { hideSubButtons_onComplete(followUp); });
 }
 
 void Options::removeFan() { cleanObjectOrGroup(std::exchange(fan_, nullptr)); }
 
-void Options::endCollapse(const Action& followUp) {
+void Options::hideSubButtons_onComplete(const Action& followUp) {
   removeFan();
   state_ = State::Collapsed;
   setScreen(previousScreen_);
@@ -184,7 +184,7 @@ void Options::hideOptionsMenu() {
 }
 
 void Options::leavePanelFor(Action followUp) {
-  closePanel([this, followUp = std::move(followUp)] { endCollapse(followUp); });
+  closePanel([this, followUp = std::move(followUp)] { hideSubButtons_onComplete(followUp); });
 }
 
 void Options::updateButtons() {

@@ -51,7 +51,7 @@ class Options : public RefCounted, public ButtonOwner {
   void expand();
   void showSubButtons();
   void hideSubButtons(Action followUp);
-  void endCollapse(const Action& followUp);
+  void hideSubButtons_onComplete(const Action& followUp);
   void removeFan();
   void event_showOptionsMenu();
   void closePanel(Action onClosed);

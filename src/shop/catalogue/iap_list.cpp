@@ -71,7 +71,7 @@ Product& product(std::string_view key) {
   return *row;
 }
 
-std::vector<Product*> listedRows(StoreTab tab) {
+std::vector<Product*> store_sortTable(StoreTab tab) {
   std::vector<Product*> listed;
   for (Product& row : *rows) {
     if (row.list == tab && isListed(row)) listed.push_back(&row);

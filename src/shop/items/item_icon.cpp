@@ -69,7 +69,7 @@ ItemIcon::ItemIcon(const Product& product, const IconParams& params) : product_(
   if (!params.rowPriceX) chooseOneBadge();
 }
 
-void ItemIcon::setCount(int count) { countText_->setText(std::to_string(count)); }
+void ItemIcon::setCount(int count) { rowIconCount_->setText(std::to_string(count)); }
 
 void ItemIcon::setLevel(int level) {
   setCount(level);
@@ -77,11 +77,11 @@ void ItemIcon::setLevel(int level) {
 }
 
 // The sign and the number are centred on the badge together.
-void ItemIcon::setPrice(std::optional<double> price) {
-  priceText_->setText(price ? numberText(*price) : getTranslation("store_notavailable_price"));
-  priceText_->x = price ? SIGN_SIZE / 2 : 0;
-  priceSign_->x = -priceText_->width() * priceText_->xScale / 2;
-  priceSign_->isVisible = price.has_value();
+void ItemIcon::setRowPriceDiamonds(std::optional<double> price) {
+  rowPrice_->setText(price ? numberText(*price) : getTranslation("store_notavailable_price"));
+  rowPrice_->x = price ? SIGN_SIZE / 2 : 0;
+  rowPriceDiamondIcon_->x = -rowPrice_->width() * rowPrice_->xScale / 2;
+  rowPriceDiamondIcon_->isVisible = price.has_value();
 }
 
 void ItemIcon::showStockOrPrice() {
@@ -97,7 +97,7 @@ void ItemIcon::hideSaleIcon() {
 
 void ItemIcon::addUpgradeMarker() {
   if (!product_.iconUpgrade) return;
-  picture_->y = MARKED_PICTURE_Y + product_.iconDeltaY;
+  rowIcon_->y = MARKED_PICTURE_Y + product_.iconDeltaY;
   insert(support::newImageRectFromSprite(menu_SS, *product_.iconUpgrade, MARKER_SIZE, MARKER_SIZE))
       ->setPosition(MARKER_POSITION);
 }
@@ -117,11 +117,11 @@ void ItemIcon::addBackdrop(double iconScale) {
 }
 
 void ItemIcon::addPicture(double iconScale) {
-  picture_ = insert(newItemPicture(product_));
-  picture_->setScale(iconScale * (product_.iconUpgrade ? UPGRADE_PICTURE_SCALE : 1));
-  picture_->y = product_.iconDeltaY;
-  if (product_.iconUpgrade) picture_->y += UPGRADE_PICTURE_Y;
-  if (product_.iconSpriteSheet && iconScale != 1) picture_->y += SMALL_ANIMATION_DROP * iconScale;
+  rowIcon_ = insert(newItemPicture(product_));
+  rowIcon_->setScale(iconScale * (product_.iconUpgrade ? UPGRADE_PICTURE_SCALE : 1));
+  rowIcon_->y = product_.iconDeltaY;
+  if (product_.iconUpgrade) rowIcon_->y += UPGRADE_PICTURE_Y;
+  if (product_.iconSpriteSheet && iconScale != 1) rowIcon_->y += SMALL_ANIMATION_DROP * iconScale;
 }
 
 void ItemIcon::addLevelBar() {
@@ -132,7 +132,7 @@ void ItemIcon::addLevelBar() {
 
 void ItemIcon::addCountBadge(Point position) {
   countBadge_ = insert(newBadge(position, "images/item_count.png", COUNT_BADGE_WIDTH));
-  countText_ = countBadge_->insert(
+  rowIconCount_ = countBadge_->insert(
       bmf_new::newString({.scale = fontScaleSmall, .maxWidth = COUNT_MAX_WIDTH}));
   product_.upgrade ? setLevel(*product_.upgrade) : setCount(product_.bought.value_or(0));
   showCount(product_.bought || product_.iconUpgrade);
@@ -140,11 +140,11 @@ void ItemIcon::addCountBadge(Point position) {
 
 void ItemIcon::addPriceBadge(Point position) {
   priceBadge_ = insert(newBadge(position, "images/item_price.png", PRICE_BADGE_WIDTH));
-  priceText_ = priceBadge_->insert(
+  rowPrice_ = priceBadge_->insert(
       bmf_new::newString({.scale = fontScaleSmall, .maxWidth = PRICE_MAX_WIDTH}));
-  priceSign_ = priceBadge_->insert(
+  rowPriceDiamondIcon_ = priceBadge_->insert(
       support::newImageRectFromSprite(bonuses_SS, "diamond0000", SIGN_SIZE, SIGN_SIZE));
-  setPrice(iap_list::getProductPrice(product_));
+  setRowPriceDiamonds(iap_list::getProductPrice(product_));
 }
 
 void ItemIcon::addSaleIcon(double iconScale) {
@@ -158,7 +158,7 @@ void ItemIcon::chooseOneBadge() {
   showStockOrPrice();
   if (product_.bought == 0 && product_.key != productKey::REBORN) {
     showPrice(false);
-    picture_->y -= 1;
+    rowIcon_->y -= 1;
   }
 }
 

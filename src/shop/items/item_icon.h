@@ -24,7 +24,7 @@ class ItemIcon : public Group {
   void setCount(int count);
   // The count, and the bar of an upgrade.
   void setLevel(int level);
-  void setPrice(std::optional<double> price);
+  void setRowPriceDiamonds(std::optional<double> price);
 
   void showCount(bool isShown) { countBadge_->isVisible = isShown; }
   void showPrice(bool isShown) { priceBadge_->isVisible = isShown; }
@@ -47,13 +47,13 @@ class ItemIcon : public Group {
 
   const Product& product_;
   Ref<Shape> glow_;
-  Ref<Group> picture_;
+  Ref<Group> rowIcon_;
   Ref<Rect> upgradeBar_;
   Ref<Group> countBadge_;
-  Ref<GlyphString> countText_;
+  Ref<GlyphString> rowIconCount_;
   Ref<Group> priceBadge_;
-  Ref<GlyphString> priceText_;
-  Ref<Shape> priceSign_;
+  Ref<GlyphString> rowPrice_;
+  Ref<Shape> rowPriceDiamondIcon_;
   Ref<Shape> saleIcon_;
 };
 

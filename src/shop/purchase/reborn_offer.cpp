@@ -36,7 +36,7 @@ struct State {
   Ref<Group> offer;  // Holds the other three.
   Ref<Rect> modalBg;
   Ref<Group> btn_reborn;  // Slides and pulses; a press scales the icon inside it.
-  Ref<Node> skipLine;
+  Ref<Node> reborn_skip_group;
   double height = 0;
   int pulsate = 0;  // The pulses left.
 };
@@ -54,7 +54,7 @@ void countPulse() {
   if (--self->pulsate == 0) moveRebornButtonAndGotoMenu();
 }
 
-void startPulse() {
+void rebornPulsate() {
   support::pulse(
       self->btn_reborn,
       {.scale = PULSE_SCALE, .time = HALF_PULSE_TIME, .easing = easing::inOutQuad},
@@ -66,7 +66,7 @@ void onPress() {
   support::letTouchesPass(self->modalBg);
 }
 
-void onRelease() {
+void event_rebornIngame() {
   menu::menu_set_inactive();
   reborn().bought > 0 ? gameSupport::IAP_reborn() : IAP_product_pressed_event(reborn());
 }
@@ -79,7 +79,7 @@ void onRisen() {
   self->modalBg->setTouchListener(decline);
   self->modalBg->setTapListener(decline);
   menu::menu_set_active();
-  startPulse();
+  rebornPulsate();
 }
 
 void addButton() {
@@ -93,21 +93,21 @@ void addButton() {
       icon, {.name = "reborn",
              .isEnabled = [](const TouchEvent&) { return self->offer && menu::isMenuActive(); },
              .onPress = onPress,
-             .onLeave = startPulse,
-             .onRelease = onRelease});
+             .onLeave = rebornPulsate,
+             .onRelease = event_rebornIngame});
 }
 
 void addSkipLine() {
-  self->skipLine = self->offer->insert(bmf_new::newString(
+  self->reborn_skip_group = self->offer->insert(bmf_new::newString(
       {.textId = "iap_reborn_skip", .scale = SKIP_LINE_SCALE, .maxWidth = SKIP_LINE_WIDTH}));
-  self->skipLine->setPosition({CONTENT_WIDTH / 2, CONTENT_HEIGHT - SKIP_LINE_LIFT});
+  self->reborn_skip_group->setPosition({CONTENT_WIDTH / 2, CONTENT_HEIGHT - SKIP_LINE_LIFT});
 }
 
 void withdraw(Action onGone) {
   const State leaving = std::exchange(*self, {});
   const double below = CONTENT_HEIGHT + leaving.height;
   support::letTouchesPass(leaving.modalBg);
-  support::animate(leaving.skipLine,
+  support::animate(leaving.reborn_skip_group,
                    {.y = below, .time = SKIP_LINE_SINK_TIME, .easing = easing::inOutQuad});
   support::animate(leaving.btn_reborn,
                    {.y = below,

@@ -124,7 +124,7 @@ void createBackButton() {
 
 // Back to front: the clouds' sparkles fall behind the lists, where they hide no word, and the lists
 // slide away beneath the band at the bottom and the awning at the top.
-void buildFullStore() {
+void showFullStorePart2() {
   objectiveClass::cloudsToFront();
   objectiveClass::showClouds();
   objectiveClass::slideinFullClouds();
@@ -142,7 +142,7 @@ void buildFullStore() {
   updateValidProductButtons();
 }
 
-void returnToOrigin() {
+void hide_full_store_step2() {
   setScreen(self->origin);
   updateMegastoreDiamondsCount();
   findOrigin(self->origin)->comeBack();
@@ -164,7 +164,7 @@ void showFullStore() {
   self->origin = origin->screen;
   gameValues.store_lastOpenVersion = gameValues.store_dataVersion;
   origin->leave();
-  buildFullStore();
+  showFullStorePart2();
 }
 
 void hide_full_store_event() {
@@ -174,7 +174,7 @@ void hide_full_store_event() {
                              {.scale = CLOSE_HIDDEN_SCALE, .alpha = 0, .time = BEAT});
   std::exchange(self->preview, nullptr)->hide();
   std::exchange(self->panel, nullptr)->hide();
-  timer::performWithDelay(BEAT, returnToOrigin);
+  timer::performWithDelay(BEAT, hide_full_store_step2);
 }
 
 void refreshFullStore() {

@@ -53,7 +53,7 @@ Ref<Group> newHeading(const Product& product) {
   return heading;
 }
 
-void onRowPressed(Product& product) {
+void fullStoreProductButton_event(Product& product) {
   const Action purchase = [&product] { IAP_product_pressed_event(product); };
   product.parentalCheck ? parentalCheck::guard(purchase) : purchase();
 }
@@ -81,11 +81,11 @@ void StoreRow::refresh() {
   if (product_.bought) icon_->setCount(*product_.bought);
   if (product_.upgrade) {
     icon_->setLevel(*product_.upgrade);
-    icon_->setPrice(iap_list::getProductPrice(product_));
+    icon_->setRowPriceDiamonds(iap_list::getProductPrice(product_));
   }
 
   if (product_.usedOnce == true || product_.upgrade >= MAX_UPGRADE_LEVEL) {
-    showDone();
+    setUpgradeButtonDisabled();
   } else if (product_.list == StoreTab::Diamonds) {
     setPressable(product_.disabled != true);
   } else if (product_.state > Ownership::NotOwned) {
@@ -114,9 +114,10 @@ void StoreRow::addButton() {
   const auto isEnabled = [this](const TouchEvent& event) {
     return isPressable_ && isInListBand(event) && menu::isMenuActive() && isFullStoreOpen();
   };
-  support::makePressable(buyButton_, {.name = "buy." + std::string(product_.shortId()),
-                                      .isEnabled = isEnabled,
-                                      .onRelease = [this] { onRowPressed(product_); }});
+  support::makePressable(buyButton_,
+                         {.name = "buy." + std::string(product_.shortId()),
+                          .isEnabled = isEnabled,
+                          .onRelease = [this] { fullStoreProductButton_event(product_); }});
 }
 
 // An accessory can be taken off again; a costume or a head only gives way to another.
@@ -125,7 +126,7 @@ void StoreRow::refreshCharacter() {
   const bool staysOn = isWorn && !product_.isAccessories;
   icon_->showGlow(staysOn);
   if (staysOn) {
-    showDone();
+    setUpgradeButtonDisabled();
     return;
   }
   buyButton_->setSequence(isWorn ? "icon_select" : product_.buyButton.value_or("icon_default"));
@@ -138,14 +139,14 @@ void StoreRow::setPressable(bool isPressable) {
   buyButton_->alpha = isPressable ? 1 : DISABLED_ALPHA;
 }
 
-void StoreRow::showDone() {
+void StoreRow::setUpgradeButtonDisabled() {
   buyButton_->setSequence("icon_yes");
   icon_->showPrice(false);
   setPressable(false);
 }
 
 StoreList::StoreList(StoreTab tab) {
-  for (Product* product : iap_list::listedRows(tab)) {
+  for (Product* product : iap_list::store_sortTable(tab)) {
     const double height =
         product->height.value_or(product->isHeading() ? HEADING_HEIGHT : ROW_HEIGHT);
     const double middle = length_ + height / 2;

@@ -20,7 +20,7 @@ class StoreRow : public Group {
   void addButton();
   void refreshCharacter();
   void setPressable(bool isPressable);
-  void showDone();
+  void setUpgradeButtonDisabled();
 
   Product& product_;
   Ref<Sprite> buyButton_;

@@ -54,7 +54,7 @@ StorePanel::StorePanel() {
   addTab(StoreTab::Characters, labelX + LABEL_SPACING);
 
   const std::optional<StoreTab> last = gameValues.storeTab;
-  showTab(last && tabs_.contains(*last) ? *last : tabs_.begin()->first);
+  showScrollTable(last && tabs_.contains(*last) ? *last : tabs_.begin()->first);
 }
 
 void StorePanel::show() {
@@ -106,12 +106,13 @@ void StorePanel::addLabel(StoreTab tab, double labelX) {
   const auto isEnabled = [tab](const TouchEvent&) {
     return menu::isMenuActive() && gameValues.storeTab != tab;
   };
-  support::makePressable(label, {.name = fmt::format("tab.{}", number),
-                                 .isEnabled = isEnabled,
-                                 .onRelease = [panel = Ref(this), tab] { panel->showTab(tab); }});
+  support::makePressable(label,
+                         {.name = fmt::format("tab.{}", number),
+                          .isEnabled = isEnabled,
+                          .onRelease = [panel = Ref(this), tab] { panel->showScrollTable(tab); }});
 }
 
-void StorePanel::showTab(StoreTab tab) {
+void StorePanel::showScrollTable(StoreTab tab) {
   for (const auto& [id, other] : tabs_) other.list->isVisible = id == tab;
   const Tab& shown = tabs_.at(tab);
   underline_->x = shown.labelX;

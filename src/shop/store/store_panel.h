@@ -28,7 +28,7 @@ class StorePanel : public Group {
 
   void addTab(StoreTab tab, double labelX);
   void addLabel(StoreTab tab, double labelX);
-  void showTab(StoreTab tab);
+  void showScrollTable(StoreTab tab);
 
   std::map<StoreTab, Tab> tabs_;
   Ref<Group> tabBar_;

@@ -1,8 +1,7 @@
 #include "shop/wallet/quick_store.h"
 
-#include <cmath>
-
 #include "core/support/animation.h"
+#include "core/support/geometry.h"
 #include "core/ui/press_feedback.h"
 #include "gameplay/hud.h"
 #include "gameplay/rules.h"
@@ -21,8 +20,7 @@ constexpr double ORIGIN_X = 20;
 constexpr double ORIGIN_LIFT = 18;
 constexpr double ARC_RADIUS = 50;
 constexpr IconParams ICON_LOOK{.scale = 0.75, .iconScale = 0.7};
-// For one to five icons: how many degrees stay free at each end of the quarter circle.
-constexpr std::array<double, 5> ARC_MARGINS{45, 15, 4, 12, 9};
+constexpr double LONE_ICON_HEADING = 45;
 
 constexpr double FAN_TIME = 150;
 constexpr double FAN_STAGGER = 50;
@@ -39,26 +37,25 @@ constinit ModuleState<State> self;
 
 std::vector<Product*> offeredRows() {
   const auto mode = isStoryMode() ? QuickStoreModes::Story : QuickStoreModes::Infinity;
-  std::vector<Product*> rows = iap_list::listedRows(StoreTab::Powerups);
+  std::vector<Product*> rows = iap_list::store_sortTable(StoreTab::Powerups);
   std::erase_if(rows, [mode](const Product* row) {
     return row->ingameStore != mode && row->ingameStore != QuickStoreModes::Both;
   });
   return rows;
 }
 
-// From the right, anticlockwise; `index` counts from 0.
-Point arcPosition(std::size_t index, std::size_t count) {
-  const double margin = count <= ARC_MARGINS.size() ? ARC_MARGINS[count - 1] : 0;
-  const double share = count > 1 ? static_cast<double>(index) / static_cast<double>(count - 1) : 0;
-  const double angle = toRadians(std::lerp(margin, 90 - margin, share));
-  return Point{std::cos(angle), -std::sin(angle)} * ARC_RADIUS;
+// The mirror image of the options' fan; `number` counts from 1.
+Point arcPosition(int number, int count) {
+  if (count == 1) return support::headingVector(LONE_ICON_HEADING) * ARC_RADIUS;
+  const Point place = support::getCirclePosition(count, number, ARC_RADIUS);
+  return {-place.x, place.y};
 }
 
 bool takesPresses(const TouchEvent& /*event*/) {
   return menu::isMenuActive() && (isPlaying() || isInMenu(MenuStatus::IngameMenu));
 }
 
-void onIconPressed(Product& row) {
+void ingame_store_button_event(Product& row) {
   if (row.key == productKey::SKIP_OBJECTIVE && gameSupport::allObjectivesCompleted()) return;
   const bool fromGame = isPlaying();
   gameSupport::pauseGame();
@@ -76,7 +73,7 @@ Ref<ItemIcon> newQuickIcon(Product& row) {
   icon->alpha = 0;
   support::makePressable(icon, {.name = "quick." + std::string(row.shortId()),
                                 .isEnabled = takesPresses,
-                                .onRelease = [&row] { onIconPressed(row); }});
+                                .onRelease = [&row] { ingame_store_button_event(row); }});
   return icon;
 }
 
@@ -89,15 +86,17 @@ void show_ingame_store() {
 
   self->ingame_store = makeRef<GroupOf<ItemIcon>>();
   self->ingame_store->setPosition({ORIGIN_X, CONTENT_HEIGHT - ORIGIN_LIFT});
-  for (std::size_t index = 0; index < rows.size(); ++index) {
-    const Point place = arcPosition(index, rows.size());
-    const bool isLast = index + 1 == rows.size();
-    support::animate(self->ingame_store->insert(newQuickIcon(*rows[index])),
+  const int count = static_cast<int>(rows.size());
+  int number = 0;
+  for (Product* row : rows) {
+    const Point place = arcPosition(++number, count);
+    const bool isLast = number == count;
+    support::animate(self->ingame_store->insert(newQuickIcon(*row)),
                      {.x = place.x,
                       .y = place.y,
                       .alpha = 1,
                       .time = FAN_TIME,
-                      .delay = FAN_STAGGER * static_cast<double>(index + 1),
+                      .delay = FAN_STAGGER * number,
                       .easing = easing::inOutQuad,
                       .onComplete = isLast ? menu::menu_set_active : Action()});
   }

@@ -42,9 +42,9 @@ constexpr double REWARD_FADE_TIME = 250;
 
 struct State {
   Ref<Group> btn_store;
-  Ref<Sprite> picture;
+  Ref<Sprite> wallet_icon;
   Ref<GlyphString> diamondsCount;
-  Ref<Group> emblem;
+  Ref<Group> notificationGroup;
   Ref<Sprite> statusIcon;
   bool isOutForReward = false;
 };
@@ -56,13 +56,13 @@ struct Placement {
 };
 
 Point defaultPosition() {
-  return {self->picture->width() / 2 + 1, CONTENT_HEIGHT - self->picture->height() / 2 + 4};
+  return {self->wallet_icon->width() / 2 + 1, CONTENT_HEIGHT - self->wallet_icon->height() / 2 + 4};
 }
 
-Point hiddenPosition() { return {-self->picture->width() - 5, defaultPosition().y}; }
+Point hiddenPosition() { return {-self->wallet_icon->width() - 5, defaultPosition().y}; }
 
 Placement shownPlacement() {
-  const double half = self->picture->width() / 2;
+  const double half = self->wallet_icon->width() / 2;
   if (isPlaying() || isInMenu(MenuStatus::IngameMenu) || isInMenu(MenuStatus::DeadMenu)) {
     const double smallHalf = half * IN_RUN_SCALE;
     return {{smallHalf + 4, CONTENT_HEIGHT - smallHalf + 1}, IN_RUN_SCALE};
@@ -96,7 +96,7 @@ TweenParams emblemAtRest() {
   return {.y = EMBLEM_Y, .scale = 1, .time = BOUNCE_TIME, .easing = easing::inQuad};
 }
 
-void onWalletPressed() {
+void showFullStore_event() {
   cancelWalletButtonNotification();
   menu::menu_set_inactive();
   showFullStore();
@@ -126,19 +126,19 @@ void createWalletButton() {
   self->btn_store = display::newGroup();
   const auto body = self->btn_store->insert(display::newGroup());
 
-  self->picture = body->insert(sprites::newSprite(menu_SS, "icon_shop"));
-  self->picture->xScale = PICTURE_STRETCH.x;
-  self->picture->yScale = PICTURE_STRETCH.y;
-  self->picture->y = PICTURE_Y;
+  self->wallet_icon = body->insert(sprites::newSprite(menu_SS, "icon_shop"));
+  self->wallet_icon->xScale = PICTURE_STRETCH.x;
+  self->wallet_icon->yScale = PICTURE_STRETCH.y;
+  self->wallet_icon->y = PICTURE_Y;
   self->diamondsCount =
       body->insert(bmf_new::newString({.scale = fontScaleNormal, .maxWidth = COUNT_MAX_WIDTH}));
   self->diamondsCount->y = COUNT_Y;
-  self->emblem = body->insert(newEmblem());
+  self->notificationGroup = body->insert(newEmblem());
 
   support::makePressable(
       body, {.name = "wallet",
              .isEnabled = [](const auto&) { return menu::isMenuActive() && !isFullStoreOpen(); },
-             .onRelease = onWalletPressed});
+             .onRelease = showFullStore_event});
   park();
   updateMegastoreDiamondsCount();
 }
@@ -187,7 +187,7 @@ void showWalletNotification(bool force) {
   const bool isDue = gameValues.store_lastOpenVersion < gameValues.store_dataVersion;
   if (!self->btn_store || !(isDue || force)) return;
   self->statusIcon->isVisible = true;
-  support::pulse(self->emblem,
+  support::pulse(self->notificationGroup,
                  {.y = EMBLEM_Y - BOUNCE_HEIGHT,
                   .scale = BOUNCE_SCALE,
                   .time = BOUNCE_TIME,
@@ -198,7 +198,7 @@ void showWalletNotification(bool force) {
 void cancelWalletButtonNotification() {
   if (!self->btn_store) return;
   self->statusIcon->isVisible = false;
-  support::animate(self->emblem, emblemAtRest());
+  support::animate(self->notificationGroup, emblemAtRest());
 }
 
 // A second reward keeps a wallet that is out for the first from leaving too early.
@@ -219,6 +219,8 @@ void presentWalletForReward(std::optional<Point> position) {
                             .onComplete = fadeOutAfterReward});
 }
 
-Point walletEmblemPosition() { return self->btn_store->position() + self->emblem->position(); }
+Point walletEmblemPosition() {
+  return self->btn_store->position() + self->notificationGroup->position();
+}
 
 }  // namespace megastore

@@ -105,6 +105,7 @@ bool Autopilot::isRunOn() const {
 }
 
 void Autopilot::step() {
+  if (!game::isStartupFinished()) return driver_.frames(1);
   // Others may have played on since the last step.
   if (host::frameNumber() != lastFrame_) plan_.reset(), cometSeenAt_.reset();
   watchComet();
