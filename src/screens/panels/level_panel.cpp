@@ -171,17 +171,19 @@ void LevelPanel::fill(int starsLit) {
   setShown(failureGroup_, false);
 }
 
-// The fonts disagree on the width of closing blanks, so the two texts are laid out from the ends of
-// the whole line.
+// The two texts are centred together. A glyph font gives closing blanks no width, so the line is
+// also measured in one piece.
 void LevelPanel::updateTitle() {
   const std::string level =
       formatText("%s %s - ", {getTranslation("objective_level"), objectiveClass::getMission()});
+  const auto widthOf = [](GlyphString& text) { return text.width() * text.xScale; };
   levelText_->setText(level + levelParams.getLevelName());
-  sectorText_->x = levelText_->width() * levelText_->xScale / 2;
-  levelText_->x = -sectorText_->x;
+  const double inOnePiece = widthOf(*levelText_);
 
   levelText_->setText(level + " ");
   sectorText_->setText(levelParams.getLevelName());
+  sectorText_->x = std::max(inOnePiece, widthOf(*levelText_) + widthOf(*sectorText_)) / 2;
+  levelText_->x = -sectorText_->x;
 }
 
 void LevelPanel::enterFrame() { planetClass::updateMapIcon(*planet_); }
