@@ -193,6 +193,7 @@ TEST_F(AssetsTest, TheSoundsAndLoosePicturesAreExactlyThoseThatAreNamed) {
     EXPECT_TRUE(files.contains(texture)) << texture;
     named.insert(texture);
   }
+  for (const Product& row : iap_list::listOfProducts()) named.insert(row.icon);
   // Sheets and fonts are found by their stems, and the application's icon belongs to the engine.
   const std::regex exempt(R"(data/.*|.*@\dx\..*|images/(ss_.*|font.*|icon\.png))");
   for (const std::string& file : files) {

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double PAUSE_BOX_Y = -44;
+constexpr double TITLE_GAP = 0.5;
 constexpr double STARS_Y = 62;
 constexpr double PLANET_Y = 114;
 constexpr double PLANET_SCALE = 1.2;
@@ -182,7 +183,8 @@ void LevelPanel::updateTitle() {
 
   levelText_->setText(level + " ");
   sectorText_->setText(levelParams.getLevelName());
-  sectorText_->x = std::max(inOnePiece, widthOf(*levelText_) + widthOf(*sectorText_)) / 2;
+  const double sideBySide = widthOf(*levelText_) + TITLE_GAP + widthOf(*sectorText_);
+  sectorText_->x = std::max(inOnePiece, sideBySide) / 2;
   levelText_->x = -sectorText_->x;
 }
 
