@@ -17,6 +17,8 @@ constexpr double WANTED = 50;
 constexpr double SPOILT = -100;
 constexpr double AT_ANY_COST = 1000;
 constexpr double RESCUE = -20;  // Using the saving star up.
+// Falling back to the start is safe, so it would otherwise put a risky jump off for ever.
+constexpr double NO_HEADWAY = 0.75 * Wishes::DEATH;
 constexpr double HASTE = 3;
 constexpr double WIDEST_BEND = 70;       // Degrees between one jump and the next.
 constexpr double LEAST_RING_RISK = 0.5;  // However good the landing, a ring is better avoided.
@@ -137,7 +139,7 @@ double chanceOfUnwantedCleanup(const Flight& flight) {
 double worthOfLanding(const Flight& flight, const Wishes& wishes) {
   const Planet& start = player->currentPlanet();
   const Planet& planet = *flight.planet;
-  if (&planet == &start) return -STEP_FORWARD;
+  if (&planet == &start) return NO_HEADWAY;
 
   double worth = planet.planet_id == start.planet_id_next ? STEP_FORWARD : wishes.middlePlanet;
   if (wishes.isSought(planet)) worth += WANTED;
