@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -25,6 +26,10 @@ void prepareForLaunch() {
   std::free(room);
 }
 
-void releaseUnused() { malloc_trim(0); }
+void releaseUnused() {
+  // From here on a huge page would only fill the released gaps again.
+  prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+  malloc_trim(0);
+}
 
 }  // namespace heap

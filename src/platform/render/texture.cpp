@@ -17,7 +17,7 @@ namespace {
 
 // More large pictures decoded at once would raise the peak of memory, for little gain.
 constexpr int MOST_LARGE_DECODES = 3;
-constexpr int LARGE_AREA = 1000 * 1000;
+constexpr int LARGE_AREA = 640 * 640;
 
 struct Variant {
   std::string_view suffix;
