@@ -13,6 +13,9 @@ namespace {
 
 constexpr int FINGERS = 3;
 constexpr int DRAG_STEPS = 4;
+constexpr int TOP_CONTROLS = 3;
+constexpr int LONGEST_FUMBLE = 12;
+constexpr int LONGEST_FUMBLE_WAIT = 14;
 // Most faults hide in the few frames of an animation, so short waits are the likeliest.
 constexpr std::array LONGEST_WAITS{0, 3, 12, 12, 30, 30, 60, 150};
 
@@ -35,9 +38,32 @@ void tapAnywhere(Session& session) {
   session.run(fmt::format("tap {} {}", at.x, at.y));
 }
 
+void pressBack(Session& session) { session.run("key back"); }
+
+void switchAway(Session& session) {
+  session.run("suspend");
+  session.run("resume");
+}
+
 void pressAControl(Session& session) {
   const std::vector<drive::ScreenItem> controls = drive::readScreen().controls;
   if (!controls.empty()) session.run("press " + session.pick(controls).label);
+}
+
+// Follows the game's lead: what was put on the screen last is what it asks about.
+void pressATopControl(Session& session) {
+  const std::vector<drive::ScreenItem> controls = drive::readScreen().controls;
+  const auto depth = static_cast<std::size_t>(session.roll(1, TOP_CONTROLS));
+  if (depth <= controls.size()) session.run("press " + controls[controls.size() - depth].label);
+}
+
+// A quick hand, which gets several inputs into one animation.
+void fumble(Session& session) {
+  for (int left = session.roll(2, LONGEST_FUMBLE); left > 0; --left) {
+    session.pick(std::array{pressAControl, pressAControl, pressATopControl, pressBack, switchAway})(
+        session);
+    session.wait(session.roll(0, LONGEST_FUMBLE_WAIT));
+  }
 }
 
 void dragAnywhere(Session& session) {
@@ -62,13 +88,6 @@ void holdAControl(Session& session) {
   touch(session, session.pick(std::array{"up", "up", "cancel", "move"}), finger, at);
 }
 
-void pressBack(Session& session) { session.run("key back"); }
-
-void switchAway(Session& session) {
-  session.run("suspend");
-  session.run("resume");
-}
-
 void restart(Session& session) { session.restart(); }
 
 void playWell(Session& session) {
@@ -82,9 +101,10 @@ struct Antic {
   void (*play)(Session&);
 };
 
-constexpr Antic ANTICS[] = {{46, pressAControl}, {12, playWell},    {10, tapAnywhere},
-                            {9, pressBack},      {8, holdAControl}, {6, dragAnywhere},
-                            {6, switchAway},     {2, pinch},        {1, restart}};
+constexpr Antic ANTICS[] = {
+    {27, pressAControl}, {14, pressATopControl}, {12, playWell},    {10, tapAnywhere}, {7, fumble},
+    {7, pressBack},      {8, holdAControl},      {6, dragAnywhere}, {6, switchAway},   {2, pinch},
+    {1, restart}};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // orbitune-monkey: plays the game at random, and checks that it never crashes, never loses what the
-// player has earned, and never leaves them stuck. Each seed is one session and repeats exactly.
+// player has earned, never mixes two screens up, and never leaves the player stuck. Each seed is
+// one session and repeats exactly.
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -23,13 +24,13 @@ void play(monkey::Session& session) {
 }
 
 // False when the game failed.
-bool playSeed(std::uint64_t seed, std::int64_t& steps) {
+bool playSeed(std::uint64_t seed, std::int64_t& steps, monkey::Places& places) {
   const std::filesystem::path dataDir =
       std::filesystem::temp_directory_path() / fmt::format("orbitune-monkey-{}", getpid());
   bool isSound = true;
   std::optional<monkey::Session> session;
   try {
-    play(session.emplace(seed, dataDir));
+    play(session.emplace(seed, dataDir, places));
   } catch (const monkey::Failure& failure) {
     fmt::print("FAILED: {}\n", failure.what());
     isSound = false;
@@ -52,12 +53,14 @@ int main(int argc, char** argv) {
 
   std::int64_t steps = 0;
   int failures = 0;
+  monkey::Places places;
   for (std::uint64_t seed = firstSeed; steps < wantedSteps; ++seed) {
     // Said first, so that a crash shows whose it is.
     fmt::print("seed {}\n", seed);
     std::fflush(stdout);
-    if (!playSeed(seed, steps)) ++failures;
+    if (!playSeed(seed, steps, places)) ++failures;
   }
+  places.print();
   fmt::print("{} steps; sessions that failed: {}\n", steps, failures);
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -28,15 +28,19 @@ std::string describeScreen() {
 
 }  // namespace
 
-// Eight seeds in a row cover both platforms and both editions, new and advanced.
-Session::Session(std::uint64_t seed, const std::string& dataDir)
+// Eight seeds in a row cover both platforms and both editions, new and advanced. Every fourth
+// eight play the debug version, with the simulator in the place of Android.
+Session::Session(std::uint64_t seed, const std::string& dataDir, Places& places)
     : dice_(seed),
       options_{.platform = seed % 2 == 0 ? host::Platform::Android : host::Platform::Ios,
                .isPaid = seed / 2 % 2 == 0,
                .size = SCREENS[seed % SCREENS.size()],
                .dataDir = dataDir,
                .seed = seed,
-               .startEpoch = FIRST_EPOCH} {
+               .startEpoch = FIRST_EPOCH},
+      places_(places) {
+  options_.isDebug = seed / 8 % 4 == 3;
+  if (options_.isDebug && seed % 2 == 0) options_.platform = host::Platform::Simulator;
   launch();
   if (seed / 4 % 2 == 1) grantProgress();
   soundness_.emplace();
@@ -44,6 +48,7 @@ Session::Session(std::uint64_t seed, const std::string& dataDir)
 
 void Session::launch() {
   driver_.emplace(options_, drive::orbitune());
+  coherence_ = {};
   for (int frame = 0; !game::isStartupFinished(); ++frame) {
     if (frame == LONGEST_START_FRAMES) fail("the start-up never finished");
     driver_->frames(1);
@@ -68,13 +73,23 @@ void Session::restart() {
 
 void Session::run(const std::string& line) {
   note(line);
+  const bool mayStartOver = options_.isDebug && drive::findControl("pick.1");
   driver_->execute(line);
+  if (mayStartOver) soundness_.emplace();
   host::takeOutputs();
   if (driver_->engine().hasQuit()) restart();
-  if (const std::optional<std::string> complaint = soundness_->check()) fail(*complaint);
+  check();
 }
 
-void Session::wait(int frames) { run(fmt::format("frames {}", frames)); }
+void Session::check() {
+  places_.look();
+  if (const std::optional<std::string> complaint = soundness_->check()) fail(*complaint);
+  if (const std::optional<std::string> complaint = coherence_.check()) fail(*complaint);
+}
+
+void Session::wait(int frames) {
+  if (frames > 0) run(fmt::format("frames {}", frames));
+}
 
 // The search for a way out may take hundreds of tries, which would push the cause out of the log.
 void Session::note(const std::string& line) {

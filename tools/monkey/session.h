@@ -9,6 +9,8 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "monkey/coherence.h"
+#include "monkey/places.h"
 #include "monkey/soundness.h"
 
 namespace monkey {
@@ -24,10 +26,10 @@ class Session {
   bool isLogPaused = false;
 
   // The seed also picks the platform, the edition, the screen and how far the profile has come.
-  Session(std::uint64_t seed, const std::string& dataDir);
+  Session(std::uint64_t seed, const std::string& dataDir, Places& places);
 
-  // Carries out one line of the driver's language, then checks the profile. Throws `Failure`.
-  // If the line made the game leave, it is launched again.
+  // Carries out one line of the driver's language, then checks the profile and the screen. Throws
+  // `Failure`. If the line made the game leave, it is launched again.
   void run(const std::string& line);
   void wait(int frames);
   void restart();
@@ -47,12 +49,15 @@ class Session {
  private:
   void launch();
   void grantProgress();
+  void check();
   void note(const std::string& line);
 
   std::mt19937_64 dice_;
   host::LaunchOptions options_;
   std::optional<drive::Driver> driver_;
   std::optional<Soundness> soundness_;
+  Coherence coherence_;
+  Places& places_;
   std::int64_t stepsOfEarlierLaunches_ = 0;
   std::deque<std::string> log_;
 };
