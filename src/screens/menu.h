@@ -17,6 +17,12 @@ bool isMenuActive();
 void menu_set_active();
 void menu_set_inactive();
 
+// How often the lock has been closed. Whatever began at a lower count has been overtaken.
+int lockClosings();
+// For the end of an animation that another action may overtake: opens the lock, unless it has been
+// closed again since this call. It is then that action's to open.
+Action lateOpening();
+
 // --- The main menu ---
 
 void create();

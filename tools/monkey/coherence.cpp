@@ -109,16 +109,17 @@ constexpr Oddity ODDITIES[] = {
 std::map<std::string, int> presentOddities() {
   const Sight sight;
   const MenuStatus screen = isPlaying() ? Playing : *gameValues.menuStatus;
+  const std::string_view name = isPlaying() ? "play" : toText(screen);
   std::map<std::string, int> patiences;
   for (const Home& home : HOMES) {
     if (sight.has(home.control) && std::ranges::count(home.screens, screen) == 0) {
-      patiences[fmt::format("{}: '{}' was left behind", toText(screen), home.control)] =
+      patiences[fmt::format("{}: '{}' was left behind", name, home.control)] =
           LONGEST_ANIMATION_FRAMES;
     }
   }
   for (const Oddity& oddity : ODDITIES) {
     if (oddity.isSeen(sight)) {
-      patiences[fmt::format("{}: {}", toText(screen), oddity.complaint)] = oddity.patience;
+      patiences[fmt::format("{}: {}", name, oddity.complaint)] = oddity.patience;
     }
   }
   return patiences;
@@ -140,7 +141,9 @@ std::optional<std::string> Coherence::check() {
 
 // The frame loop of play drives the one time, and the run clock the other.
 bool Coherence::hasRunAdvancedBehindMenu() {
-  const auto menuBefore = std::exchange(menu_, isPlaying() ? std::nullopt : gameValues.menuStatus);
+  // The character drops onto its planet while a card is on its way.
+  const bool mayAdvance = isPlaying() || (isInMenu(Tutorial) && !menu::isMenuActive());
+  const auto menuBefore = std::exchange(menu_, mayAdvance ? std::nullopt : gameValues.menuStatus);
   const double before = std::exchange(runTime_, gameValues.approximateTimer + gameValues.playtime);
   return menu_ && menu_ == menuBefore && runTime_ > before;
 }

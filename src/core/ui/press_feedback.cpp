@@ -40,12 +40,16 @@ class Press {
     return !params_.isEnabled || params_.isEnabled(event);
   }
 
+  // A key or a timer has begun something else under the finger, and the control may be behind it.
+  bool isOvertaken() const { return lockClosings_ != menu::lockClosings(); }
+
   void begin(const TouchEvent& event) {
     const Ref<Node>& shown = params_.shown;
     if (!restingScale_) restingScale_ = {shown->xScale, shown->yScale};
     removeTransition(shown);
     scaleTo(PRESSED_SCALE);
     finger_ = event.id;
+    lockClosings_ = menu::lockClosings();
     events::setFocus(event.target);
     invokeIfSet(params_.onPress);
   }
@@ -56,7 +60,9 @@ class Press {
       case TouchEvent::Phase::Moved:
         if (!isInside(event.position(), event.target->contentBounds())) abandon(event);
         break;
-      case TouchEvent::Phase::Ended: isEnabled(event) ? act(event) : abandon(event); break;
+      case TouchEvent::Phase::Ended:
+        isEnabled(event) && !isOvertaken() ? act(event) : abandon(event);
+        break;
       case TouchEvent::Phase::Cancelled: abandon(event); break;
     }
   }
@@ -91,6 +97,7 @@ class Press {
   PressParams params_;
   std::optional<Point> restingScale_;
   std::optional<int> finger_;
+  int lockClosings_ = 0;
   TweenHandle tween_;
 };
 

@@ -60,11 +60,7 @@ void closeStoreDialog() {
 }
 
 void closePauseDialog() {
-  if (isGameActive()) {
-    closeAlert();
-  } else {
-    closeOptionsAlert();
-  }
+  closeOptionsAlert();
   closeShopPopup();
 }
 

@@ -42,6 +42,11 @@ void openAfter(double delay, Action action) {
   self->opening = timer::performWithDelay(delay, std::move(action));
 }
 
+// The run may have been paused on the way, and is then the player's again when it resumes.
+void handOverRun() {
+  if (isPlaying()) setGameActive();
+}
+
 void resetRunValues() {
   GameValues& v = gameValues;
   v.frame = true;
@@ -125,7 +130,7 @@ void scheduleCardOrPlay() {
     gameValues.tutorialShow = gameValues.levelSelected;
     openAfter(CARD_DELAY, showCardOncePlaying);
   } else {
-    openAfter(cameraMoveTime, setGameActive);
+    openAfter(cameraMoveTime, handOverRun);
     G_optionsClass->show();
     megastore::showStoreButton();
   }
@@ -197,7 +202,7 @@ void continueGame() {
                             .delay = CHARACTER_DELAY,
                             .easing = easing::outBack});
   revealAuras();
-  openAfter(cameraMoveTime, setGameActive);
+  openAfter(cameraMoveTime, handOverRun);
 }
 
 }  // namespace game

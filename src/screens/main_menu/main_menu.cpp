@@ -44,6 +44,7 @@ constexpr double PAUSE_AFTER_CLEARING = 750;
 
 struct State {
   bool menu_active = false;
+  int lockClosings = 0;
   Ref<Button> playButton;
 };
 constinit ModuleState<State> self;
@@ -119,7 +120,19 @@ void leaveResults(bool continueRun) {
 
 bool isMenuActive() { return self->menu_active; }
 void menu_set_active() { self->menu_active = true; }
-void menu_set_inactive() { self->menu_active = false; }
+
+void menu_set_inactive() {
+  self->menu_active = false;
+  ++self->lockClosings;
+}
+
+int lockClosings() { return self->lockClosings; }
+
+Action lateOpening() {
+  return [closings = lockClosings()] {
+    if (closings == lockClosings()) menu_set_active();
+  };
+}
 
 double planetDistance() { return isDisplayTall ? TALL_PLANET_DISTANCE : PLANET_DISTANCE; }
 

@@ -137,9 +137,9 @@ void LevelMap::show(std::optional<int> levelToUnlock) {
 
   infinityLevelGroup_->emitters().start();
   group->isVisible = true;
-  const auto arrive = [this] {
+  const auto arrive = [this, openLock = menu::lateOpening()] {
     state_ = State::Shown;
-    menu::menu_set_active();
+    openLock();
   };
   support::animate(
       group, {.alpha = 1, .time = FADE_TIME, .easing = easing::inOutQuad, .onComplete = arrive});

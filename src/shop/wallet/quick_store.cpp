@@ -98,7 +98,7 @@ void show_ingame_store() {
                       .time = FAN_TIME,
                       .delay = FAN_STAGGER * number,
                       .easing = easing::inOutQuad,
-                      .onComplete = isLast ? menu::menu_set_active : Action()});
+                      .onComplete = isLast ? menu::lateOpening() : Action()});
   }
 }
 

@@ -46,6 +46,7 @@ struct State {
   Ref<GlyphString> diamondsCount;
   Ref<Group> notificationGroup;
   Ref<Sprite> statusIcon;
+  bool isOnOffer = false;  // From the start of its way in to the start of its way out.
   bool isOutForReward = false;
 };
 constinit ModuleState<State> self;
@@ -96,6 +97,10 @@ TweenParams emblemAtRest() {
   return {.y = EMBLEM_Y, .scale = 1, .time = BOUNCE_TIME, .easing = easing::inQuad};
 }
 
+bool takesPresses(const TouchEvent& /*event*/) {
+  return self->isOnOffer && menu::isMenuActive() && !isFullStoreOpen();
+}
+
 void showFullStore_event() {
   cancelWalletButtonNotification();
   menu::menu_set_inactive();
@@ -136,9 +141,7 @@ void createWalletButton() {
   self->notificationGroup = body->insert(newEmblem());
 
   support::makePressable(
-      body, {.name = "wallet",
-             .isEnabled = [](const auto&) { return menu::isMenuActive() && !isFullStoreOpen(); },
-             .onRelease = showFullStore_event});
+      body, {.name = "wallet", .isEnabled = takesPresses, .onRelease = showFullStore_event});
   park();
   updateMegastoreDiamondsCount();
 }
@@ -146,6 +149,7 @@ void createWalletButton() {
 void showStoreButton(double delay, double time) {
   if (gameValues.level <= 1 || !self->btn_store) return;
   const auto [position, scale] = shownPlacement();
+  self->isOnOffer = true;
   self->isOutForReward = false;
   self->btn_store->isVisible = true;
   walletToFront();
@@ -161,6 +165,7 @@ void showStoreButton(double delay, double time) {
 
 void hideStoreButton(double delay, double time) {
   hide_ingame_store();
+  self->isOnOffer = false;
   if (!self->btn_store) return;
   support::animate(self->btn_store, {.x = hiddenPosition().x,
                                      .time = time,
