@@ -40,6 +40,7 @@ struct State {
   Ref<Group> root;  // Null while there is no alert.
   Ref<Rect> shade;
   Ref<Group> notificationBox;
+  bool isRising = false;
   bool isShown = false;  // Has risen, and is not yet sinking.
   TimerHandle cancelButtonTimer;
 };
@@ -57,6 +58,7 @@ Ref<Group> beginAlert() {
   removeAlert();
   menu::menu_set_inactive();
 
+  self->isRising = true;
   self->root = display::newGroup();
   self->root->alpha = 0;
   self->shade = self->root->insert(support::newModalShade());
@@ -68,6 +70,7 @@ Ref<Group> beginAlert() {
 }
 
 void onRisen() {
+  self->isRising = false;
   is_confirm_shown = self->isShown = true;
   menu::menu_set_active();
 }
@@ -81,8 +84,7 @@ void raiseBox(double y, Easing fade, Easing slide) {
 void onGone(const Action& eventToCall) {
   removeAlert();
   invokeIfSet(eventToCall);
-  // If the call has opened another alert, the lock is that one's to open.
-  if (!self->root) menu::menu_set_active();
+  menu::menu_set_active();
   is_confirm_shown = false;
 }
 
@@ -203,6 +205,8 @@ void hideNotification(Action eventToCall) {
                                 .time = FADE_OUT_TIME,
                                 .onComplete = [call = std::move(eventToCall)] { onGone(call); }});
 }
+
+bool isRising() { return self->isRising; }
 
 void toFront() {
   if (self->root) self->root->toFront();

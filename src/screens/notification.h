@@ -50,6 +50,8 @@ void showOfflineAlert();
 
 // Closes the alert and then calls the action. Does neither unless an alert is fully shown.
 void hideNotification(Action eventToCall = nullptr);
+// An alert is on its way up. The menu input lock is its alone to open, once it has arrived.
+bool isRising();
 void toFront();
 
 }  // namespace notification

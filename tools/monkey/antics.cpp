@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <sstream>
 
 #include "drive/screen_reader.h"
 #include "state/game_values.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int FINGERS = 3;
 constexpr int DRAG_STEPS = 4;
 constexpr int TOP_CONTROLS = 3;
+constexpr int LONGEST_PLAY = 900;
 constexpr int LONGEST_FUMBLE = 12;
 constexpr int LONGEST_FUMBLE_WAIT = 14;
 // Most faults hide in the few frames of an animation, so short waits are the likeliest.
@@ -90,10 +92,31 @@ void holdAControl(Session& session) {
 
 void restart(Session& session) { session.restart(); }
 
+void playRecklessly(Session& session) {
+  using enum drive::Aim;
+  if (!isPlaying()) return;
+  session.autoplay({.aim = session.pick(std::array{BlackHole, BlackHole, Sun, Comet})},
+                   LONGEST_PLAY);
+}
+
+// Random keys alone would never get past the gate.
+void answerTheGate(Session& session) {
+  for (const drive::ScreenItem& text : drive::readScreen().texts) {
+    int first = 0;
+    int second = 0;
+    std::string times;
+    if (!(std::istringstream(text.label) >> first >> times >> second) || times != "x") continue;
+    for (const char digit : std::to_string(first * second)) {
+      session.run(fmt::format("press key.{}", digit));
+    }
+    session.run("press key.confirm");
+  }
+}
+
 void playWell(Session& session) {
   if (!isPlaying()) return;
-  const int frames = session.roll(10, 900);
-  session.run(fmt::format("autoplay {} {}", frames, session.pick(std::array{0, 0, 40})));
+  const int frames = session.roll(10, LONGEST_PLAY);
+  session.autoplay({.errorMs = session.pick(std::array{0.0, 0.0, 40.0})}, frames);
 }
 
 struct Antic {
@@ -101,10 +124,11 @@ struct Antic {
   void (*play)(Session&);
 };
 
-constexpr Antic ANTICS[] = {
-    {27, pressAControl}, {14, pressATopControl}, {12, playWell},    {10, tapAnywhere}, {7, fumble},
-    {7, pressBack},      {8, holdAControl},      {6, dragAnywhere}, {6, switchAway},   {2, pinch},
-    {1, restart}};
+constexpr Antic ANTICS[] = {{25, pressAControl}, {3, playRecklessly}, {14, pressATopControl},
+                            {9, playWell},       {2, answerTheGate},  {10, tapAnywhere},
+                            {7, fumble},         {7, pressBack},      {8, holdAControl},
+                            {6, dragAnywhere},   {6, switchAway},     {2, pinch},
+                            {1, restart}};
 
 }  // namespace
 

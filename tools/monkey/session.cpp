@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "gameplay/game.h"
 #include "screens/menu.h"
 #include "world/level_definitions.h"
+#include "world/player.h"
 
 namespace monkey {
 namespace {
@@ -17,6 +19,7 @@ namespace {
 constexpr std::array<PixelSize, 3> SCREENS{{{640, 1136}, {640, 960}, {768, 1024}}};
 constexpr std::int64_t FIRST_EPOCH = 1'700'000'000;
 constexpr int LONGEST_START_FRAMES = 600;
+constexpr int FRAMES_BETWEEN_CHECKS = 30;
 constexpr int MOST_GRANTED_DIAMONDS = 20'000;
 constexpr std::size_t LOG_LINES = 60;
 
@@ -25,6 +28,16 @@ std::string describeScreen() {
       "{}{}{}", isPlaying() ? "play" : toText(gameValues.menuStatus.value_or(MenuStatus::Playing)),
       menu::isMenuActive() ? "" : ", locked", is_confirm_shown ? ", alert" : "");
 }
+
+bool hasBlackHoles(const Level& level) {
+  return level.gravitron_pct > 0 &&
+         std::ranges::count(level.grav_kind, Behaviour::BlackHole, &PlanetKind::behaviour) > 0;
+}
+
+// What is rare in the campaign gets its share of the profiles.
+constexpr std::array<bool (*)(const Level&), 3> FRONTIERS{
+    hasBlackHoles, [](const Level& level) { return level.tutorial.has_value(); },
+    [](const Level&) { return true; }};
 
 }  // namespace
 
@@ -56,7 +69,12 @@ void Session::launch() {
 }
 
 void Session::grantProgress() {
-  game::resetProfile(roll(2, levelParams.levels.size()));
+  const auto isWanted = pick(FRONTIERS);
+  std::vector<int> frontiers;
+  for (int level = 2; level <= levelParams.levels.size(); ++level) {
+    if (isWanted(levelParams.levels[level])) frontiers.push_back(level);
+  }
+  game::resetProfile(pick(frontiers));
   gameValues.diamonds = roll(0, MOST_GRANTED_DIAMONDS);
   restart();
 }
@@ -78,6 +96,16 @@ void Session::run(const std::string& line) {
   if (mayStartOver) soundness_.emplace();
   host::takeOutputs();
   if (driver_->engine().hasQuit()) restart();
+  check();
+}
+
+void Session::autoplay(drive::Autopilot::Options pilot, int frames) {
+  note(fmt::format("autoplay {} {}, aim {}", frames, pilot.errorMs, static_cast<int>(pilot.aim)));
+  const auto isSwallowed = [this] {
+    if (host::frameNumber() % FRAMES_BETWEEN_CHECKS == 0) check();
+    return player->collisionStart == Motion::Swallowed;
+  };
+  drive::Autopilot(*driver_, pilot).playUntil(isSwallowed, frames);
   check();
 }
 

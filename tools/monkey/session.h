@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "drive/game/autopilot.h"
 #include "monkey/coherence.h"
 #include "monkey/places.h"
 #include "monkey/soundness.h"
@@ -33,6 +34,9 @@ class Session {
   void run(const std::string& line);
   void wait(int frames);
   void restart();
+  // Lets the autopilot play for so many steps, or until a death or a black hole takes the
+  // character.
+  void autoplay(drive::Autopilot::Options pilot, int frames);
 
   [[noreturn]] void fail(const std::string& what);
 

@@ -19,12 +19,13 @@ constexpr int MOST_TRIES = 200;
 constexpr int LOGGED_TRIES = 8;
 constexpr int FRAMES_PER_TRY = 25;
 constexpr double LONGEST_DRAG = 150;
+constexpr int DRAG_PLAY = 60;
 constexpr Point BESIDE_THE_FAN{5, 380};
 
 // Controls that close something or lead on. Some may lie under a shade, so each is given a turn.
-constexpr std::string_view WAYS_ON[] = {"native.1", "no",          "ok",         "cancel", "close",
-                                        "key.7",    "key.confirm", "resume",     "play",   "next",
-                                        "retry",    "pick.1",      "editor.lock"};
+constexpr std::string_view WAYS_ON[] = {"native.1", "no",    "ok",          "cancel",
+                                        "close",    "key.7", "key.confirm", "resume",
+                                        "play",     "next",  "retry",       "pick.1"};
 
 const Node* findAnywhere(const Node& node, const std::string& name) {
   if (node.controlName == name) return &node;
@@ -38,6 +39,9 @@ const Node* findAnywhere(const Node& node, const std::string& name) {
 
 // The map may have been dragged anywhere.
 void headForFrontier(Session& session) {
+  const Node* editor = findAnywhere(*display::stage(), "editor.handles");
+  if (editor && editor->isVisible) session.run("press editor.lock");
+
   const std::string frontier = fmt::format("level.{}", gameValues.level);
   const Node* planet = findAnywhere(*display::stage(), frontier);
   if (!planet) session.fail("the map has no " + frontier);
@@ -45,7 +49,9 @@ void headForFrontier(Session& session) {
   const Point way = centre - planet->contentBounds().centre();
   const Point pull{std::clamp(way.x, -LONGEST_DRAG, LONGEST_DRAG),
                    std::clamp(way.y, -LONGEST_DRAG, LONGEST_DRAG)};
-  drag(session, centre - pull / 2, centre + pull / 2);
+  // A drag that stays on the planets presses them and moves nothing, so each takes another line.
+  const Point middle = centre + Point{static_cast<double>(session.roll(-DRAG_PLAY, DRAG_PLAY)), 0};
+  drag(session, middle - pull / 2, middle + pull / 2);
   session.wait(FRAMES_PER_TRY);
   session.run("press " + session.pick(std::array<std::string, 3>{frontier, frontier, "infinity"}));
 }

@@ -119,7 +119,7 @@ void leaveResults(bool continueRun) {
 }  // namespace
 
 bool isMenuActive() { return self->menu_active; }
-void menu_set_active() { self->menu_active = true; }
+void menu_set_active() { self->menu_active = !notification::isRising(); }
 
 void menu_set_inactive() {
   self->menu_active = false;
@@ -227,7 +227,7 @@ void hideMenuWhenLanguageSet() {
 void lf_resetProfile(int level) {
   game::resetProfile(level);
   setScreen(MenuStatus::MainMenu);
-  menu_set_active();
+  menu_set_inactive();
   parkHomePlanet();
   clearScenery();
   timer::performWithDelay(PAUSE_AFTER_CLEARING, showMainMenu);

@@ -26,6 +26,7 @@ LayoutEditor::LayoutEditor(const MapView& view, MapLayout& layout, ChangeListene
     : layout_(layout),
       onChange_(std::move(onChange)),
       editModeGroup_(view.mapGroup->insert(display::newGroup())) {
+  editModeGroup_->controlName = "editor.handles";
   editModeGroup_->isVisible = false;
   addHandles();
   addButtons(*view.group);

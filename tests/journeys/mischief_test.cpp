@@ -1,0 +1,95 @@
+// Input at the worst moment: each case once left two screens up at once, or the player stuck.
+#include "support/journey.h"
+
+namespace {
+
+using enum MenuStatus;
+
+constexpr int LEVEL = 2;  // The first with a wallet.
+constexpr int FINGER = 1;
+
+struct Mischief {
+  const char* name;
+  MenuStatus start;
+  // Lines for the driver, and three more: "choose NAME" waits for the control to take a press,
+  // "hold NAME" puts a finger on it, and "release" lifts that finger.
+  std::vector<std::string> script;
+  MenuStatus end;
+  const char* strayControl;
+};
+
+const Mischief CASES[] = {
+    {"WalletPressedAsThePanelPushesItOut",
+     MapMenu,
+     {"choose level.2", "press wallet"},
+     MapMenu,
+     "tab.1"},
+    {"WalletReleasedBehindTheFan",
+     MapMenu,
+     {"hold wallet", "key back", "frames 12", "release"},
+     OptionsMenu,
+     "tab.1"},
+    {"PlayReleasedBehindAnAlert",
+     MainMenu,
+     {"hold play", "key back", "frames 30", "release"},
+     MainMenu,
+     "level.1"},
+    {"MapArrivesWhileTheFanLeavesIt",
+     MapMenu,
+     {"choose level.2", "choose close", "key back", "frames 12", "press menu", "frames 20",
+      "key back"},
+     MainMenu,
+     "yes"},
+    {"QuickStoreOpensWhileTheRunResumes",
+     Playing,
+     {"choose options", "frames 30", "key back", "frames 35", "suspend", "resume", "press resume",
+      "frames 12", "key back"},
+     Playing,
+     "resume"},
+    {"BackKeyAsAnAlertRisesOverTheStore",
+     Playing,
+     {"choose wallet", "choose tab.3", "choose buy.twitter", "key back"},
+     IngameFullStore,
+     "options"},
+};
+
+class MischiefTest : public Journey, public testing::WithParamInterface<Mischief> {
+ protected:
+  void perform(const std::string& line) {
+    const std::string name = line.substr(line.find(' ') + 1);
+    if (line.starts_with("choose")) {
+      choose(name);
+    } else if (line.starts_with("hold")) {
+      ASSERT_TRUE(waitForControl(name));
+      held_ = drive::findControl(name).value_or(Bounds{}).centre();
+      driver->engine().touch(TouchEvent::Phase::Began, FINGER, held_);
+    } else if (line == "release") {
+      driver->engine().touch(TouchEvent::Phase::Ended, FINGER, held_);
+    } else {
+      run(line);
+    }
+  }
+
+ private:
+  Point held_;
+};
+
+TEST_P(MischiefTest, LeavesOneScreenThatTakesInput) {
+  const Mischief& mischief = GetParam();
+  options.isPaid = false;
+  launchAtLevel(LEVEL);
+  if (mischief.start != MainMenu) openMap();
+  if (mischief.start == Playing) startLevel(LEVEL);
+
+  for (const std::string& line : mischief.script) ASSERT_NO_FATAL_FAILURE(perform(line)) << line;
+  wait(5000);
+
+  EXPECT_EQ(gameValues.menuStatus, mischief.end);
+  EXPECT_FALSE(hasControl(mischief.strayControl));
+  EXPECT_TRUE(menu::isMenuActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MischiefTest, testing::ValuesIn(CASES),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
