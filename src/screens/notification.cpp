@@ -43,6 +43,7 @@ struct State {
   bool isRising = false;
   bool isShown = false;  // Has risen, and is not yet sinking.
   TimerHandle cancelButtonTimer;
+  int lockClosings = 0;  // As it began to sink. The player may move on before it is gone.
 };
 constinit ModuleState<State> self;
 
@@ -82,9 +83,10 @@ void raiseBox(double y, Easing fade, Easing slide) {
 }
 
 void onGone(const Action& eventToCall) {
+  const bool isOvertaken = self->lockClosings != menu::lockClosings();
   removeAlert();
   invokeIfSet(eventToCall);
-  menu::menu_set_active();
+  if (!isOvertaken) menu::menu_set_active();
   is_confirm_shown = false;
 }
 
@@ -155,6 +157,7 @@ void addColoredButton(Group& content, const Answer& answer, double y, const Func
     if (!self->isShown) return;
     hideNotification();
     call.execute();
+    self->lockClosings = menu::lockClosings();
   }));
   button->y = y;
 }
@@ -197,6 +200,7 @@ void showOfflineAlert() { showAlert({.text = getTranslation("confirm_offline_mes
 void hideNotification(Action eventToCall) {
   if (!std::exchange(self->isShown, false)) return;
   timer::cancel(self->cancelButtonTimer);
+  self->lockClosings = menu::lockClosings();
   support::letTouchesPass(self->shade);
   support::animate(
       self->notificationBox,

@@ -48,7 +48,7 @@ void closeAlertThen(Action action) {
 }
 
 void closeShopPopup() { timer::performWithDelay(0, in_app_purchase_popup::hideNotificationForced); }
-void closeAlert() { closeAlertThen(menu::menu_set_active); }
+void closeAlert() { closeAlertThen(nullptr); }
 void closeOptionsAlert() {
   closeAlertThen([] { G_optionsClass->setActive(); });
 }

@@ -6,6 +6,7 @@
 #include "core/support/environment.h"
 #include "core/text/localization.h"
 #include "gameplay/game.h"
+#include "gameplay/items.h"
 #include "gameplay/menu_clouds.h"
 #include "gameplay/sound.h"
 #include "online/facebook_state.h"
@@ -226,6 +227,7 @@ void hideMenuWhenLanguageSet() {
 
 void lf_resetProfile(int level) {
   game::resetProfile(level);
+  gameSupport::dressCharacter();  // Or the head that was worn would count as worn beside the first.
   setScreen(MenuStatus::MainMenu);
   menu_set_inactive();
   parkHomePlanet();
