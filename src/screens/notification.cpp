@@ -154,9 +154,9 @@ double addLabel(Group& content, const std::string& text, double scale, double to
 void addColoredButton(Group& content, const Answer& answer, double y, const FunctionObj& call) {
   // The call may open the lock while the alert sinks, and a second answer must not count.
   const auto button = content.insert(newAnswerButton(answer, answer.color, [call] {
-    if (!self->isShown) return;
+    const bool isFirstAnswer = self->isShown;
     hideNotification();
-    call.execute();
+    if (isFirstAnswer) call.execute();
     self->lockClosings = menu::lockClosings();
   }));
   button->y = y;
@@ -198,9 +198,10 @@ void showAlert2(Alert2Params params) {
 void showOfflineAlert() { showAlert({.text = getTranslation("confirm_offline_message")}); }
 
 void hideNotification(Action eventToCall) {
+  // A second answer does nothing, but its button has closed the lock all the same.
+  self->lockClosings = menu::lockClosings();
   if (!std::exchange(self->isShown, false)) return;
   timer::cancel(self->cancelButtonTimer);
-  self->lockClosings = menu::lockClosings();
   support::letTouchesPass(self->shade);
   support::animate(
       self->notificationBox,

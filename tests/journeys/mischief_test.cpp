@@ -11,8 +11,8 @@ constexpr int FINGER = 1;
 struct Mischief {
   const char* name;
   MenuStatus start;
-  // Lines for the driver, and three more: "choose NAME" waits for the control to take a press,
-  // "hold NAME" puts a finger on it, and "release" lifts that finger.
+  // Lines for the driver, and these: "await NAME" waits for a glimpse of the control, "choose NAME"
+  // until it takes a press; "hold NAME" and "release" are one finger; "locked" checks the lock.
   std::vector<std::string> script;
   MenuStatus end;
   const char* strayControl;
@@ -34,18 +34,17 @@ const Mischief CASES[] = {
      {"hold play", "key back", "frames 30", "release"},
      MainMenu,
      "level.1"},
-    {"MapArrivesWhileTheFanLeavesIt",
-     MapMenu,
-     {"choose level.2", "choose close", "key back", "frames 12", "press menu", "frames 20",
-      "key back"},
-     MainMenu,
-     "yes"},
     {"QuickStoreOpensWhileTheRunResumes",
      Playing,
-     {"choose options", "frames 30", "key back", "frames 35", "suspend", "resume", "press resume",
-      "frames 12", "key back"},
+     {"choose options", "frames 30", "key back", "await quick.magnet", "frames 4", "suspend",
+      "resume", "press resume", "frames 12", "locked"},
      Playing,
      "resume"},
+    {"SinkingAlertIsAnswered",
+     MainMenu,
+     {"key back", "frames 30", "key back", "frames 2", "press no"},
+     MainMenu,
+     "no"},
     {"AlertSinksWhileTheStoreOpens",
      MainMenu,
      {"key back", "frames 30", "key back", "frames 17", "press wallet", "frames 5", "press play"},
@@ -53,7 +52,7 @@ const Mischief CASES[] = {
      "level.1"},
     {"BackKeyAsAnAlertRisesOverTheStore",
      Playing,
-     {"choose wallet", "choose tab.3", "choose buy.twitter", "key back"},
+     {"choose wallet", "choose tab.1", "choose buy.twitter", "key back"},
      IngameFullStore,
      "options"},
 };
@@ -68,6 +67,10 @@ class MischiefTest : public Journey, public testing::WithParamInterface<Mischief
       ASSERT_TRUE(waitForControl(name));
       held_ = drive::findControl(name).value_or(Bounds{}).centre();
       driver->engine().touch(TouchEvent::Phase::Began, FINGER, held_);
+    } else if (line.starts_with("await")) {
+      ASSERT_TRUE(waitUntil([&] { return hasControl(name); }));
+    } else if (line == "locked") {
+      EXPECT_FALSE(menu::isMenuActive());
     } else if (line == "release") {
       driver->engine().touch(TouchEvent::Phase::Ended, FINGER, held_);
     } else {

@@ -23,9 +23,9 @@ constexpr int DRAG_PLAY = 60;
 constexpr Point BESIDE_THE_FAN{5, 380};
 
 // Controls that close something or lead on. Some may lie under a shade, so each is given a turn.
-constexpr std::string_view WAYS_ON[] = {"native.1", "no",    "ok",          "cancel",
-                                        "close",    "key.7", "key.confirm", "resume",
-                                        "play",     "next",  "retry",       "pick.1"};
+constexpr std::string_view WAYS_ON[] = {"native.1", "no",          "ok",     "cancel", "close",
+                                        "key.7",    "key.confirm", "resume", "play",   "next",
+                                        "retry",    "reborn",      "pick.1"};
 
 const Node* findAnywhere(const Node& node, const std::string& name) {
   if (node.controlName == name) return &node;

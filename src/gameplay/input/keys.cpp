@@ -54,7 +54,6 @@ void closeOptionsAlert() {
 }
 
 void closeStoreDialog() {
-  menu::menu_set_inactive();
   closeShopPopup();
   closeAlert();
 }
