@@ -78,7 +78,7 @@ constexpr Oddity ODDITIES[] = {
      [](const Sight& s) { return is_parental_shown && s.has("ok"); }},
     {"two screens offer to play", [](const Sight& s) { return s.count("play") > 1; }},
     {"two screens offer to resume",
-     [](const Sight& s) { return s.count("resume") + s.count("settings") > 1; }},
+     [](const Sight& s) { return s.count("resume") > 1; }},
     {"two stores are open", [](const Sight& s) { return s.count("tab.1") > 1; }},
     {"both panels are up",
      [](const Sight&) { return G_comLevelInfo->isVisible() && G_comInfinityInfo->isVisible(); }},
