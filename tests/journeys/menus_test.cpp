@@ -120,8 +120,8 @@ TEST_P(EveryEdition, TheFanOffersWhatEachScreenNeeds) {
   choose("options");
   startLevel(1);
   EXPECT_EQ(controlsOpenedBy("options"),
-            (isOnIos() ? Names{"map", "retry", "gamecenter", "settings"}
-                       : Names{"map", "retry", "settings"}));
+            (isOnIos() ? Names{"map", "retry", "gamecenter", "settings", "resume"}
+                       : Names{"map", "retry", "settings", "resume"}));
 }
 
 TEST_P(EveryEdition, ThePanelHoldsItsRowsAndEachOfThemWorks) {
