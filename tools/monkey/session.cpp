@@ -29,6 +29,13 @@ std::string describeScreen() {
       menu::isMenuActive() ? "" : ", locked", is_confirm_shown ? ", alert" : "");
 }
 
+// A pick in the developer's grid replaces the profile. The grid may be scrolled anywhere.
+bool isLevelPickerOpen() {
+  return std::ranges::any_of(drive::readScreen().controls, [](const drive::ScreenItem& control) {
+    return control.label.starts_with("pick.");
+  });
+}
+
 bool hasBlackHoles(const Level& level) {
   return level.gravitron_pct > 0 &&
          std::ranges::count(level.grav_kind, Behaviour::BlackHole, &PlanetKind::behaviour) > 0;
@@ -91,7 +98,7 @@ void Session::restart() {
 
 void Session::run(const std::string& line) {
   note(line);
-  const bool mayStartOver = options_.isDebug && drive::findControl("pick.1");
+  const bool mayStartOver = options_.isDebug && isLevelPickerOpen();
   driver_->execute(line);
   if (mayStartOver) soundness_.emplace();
   host::takeOutputs();
