@@ -135,6 +135,9 @@ void show() {
   menu::menu_set_inactive();
   physics::pause();
   setScreen(MenuStatus::Tutorial);
+  // A pause before the card has brought these two in early.
+  G_optionsClass->hide();
+  megastore::hideStoreButton();
   self->blocker = support::newTouchBlocker();
   timer::performWithDelay(cameraMoveTime, show2);
 }
