@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/support/animation.h"
-
 namespace {
 
 double widthOf(const std::vector<GlyphFont::PlacedGlyph>& glyphs) {
@@ -32,12 +30,6 @@ void GlyphString::setText(std::string_view text, std::optional<Color> color) {
   if (text == text_ && color.value_or(color_) == color_ && !isLayoutStale()) return;
   text_ = text;
   color_ = color.value_or(color_);
-  if (!isRemoved()) layOut();
-}
-
-void GlyphString::setFont(Ref<GlyphFont> font) {
-  font_ = std::move(font);
-  support::removeChildrens(this);
   if (!isRemoved()) layOut();
 }
 

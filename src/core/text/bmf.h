@@ -20,7 +20,6 @@ class GlyphString : public Group {
   void setText(std::string_view text, std::optional<Color> color = std::nullopt);
 
   const Ref<GlyphFont>& getFont() const { return font_; }
-  void setFont(Ref<GlyphFont> font);
 
   std::optional<std::string> shownText() const override { return getText(); }
 
