@@ -18,6 +18,8 @@ struct Mischief {
   const char* strayControl;
 };
 
+void PrintTo(const Mischief& mischief, std::ostream* out) { *out << mischief.name; }
+
 const Mischief CASES[] = {
     {"WalletPressedAsThePanelPushesItOut",
      MapMenu,

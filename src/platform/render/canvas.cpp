@@ -1,10 +1,15 @@
 #include "platform/render/canvas.h"
 
+#include <algorithm>
+
 namespace render {
 namespace {
 
 // How many batches back a quad looks for one that it can join.
-constexpr std::size_t LOOK_BACK = 12;
+constexpr std::size_t LOOK_BACK = 24;
+
+// A batch of more quads than this is taken to cover all of its extent, sooner than search them.
+constexpr std::size_t MOST_QUADS_SEARCHED = 64;
 
 // Up to this many texels to the pixel, plain filtering skips none and so cannot shimmer.
 constexpr float MAX_PLAIN_MINIFICATION = 2;
@@ -14,6 +19,19 @@ bool canJoin(const Batch& batch, const Material& material) {
   return own.texture == material.texture && own.multiplies == material.multiplies &&
          own.repeats == material.repeats && !own.mask && !material.mask && !own.swirl &&
          !material.swirl && batch.quads.size() < Batch::MAX_QUADS;
+}
+
+Extent extentOf(const Quad& quad) {
+  Extent covered;
+  for (const Vertex& corner : quad) covered.add(Point{corner.x, corner.y});
+  return covered;
+}
+
+bool overlaps(const Batch& batch, const Extent& covered) {
+  if (!batch.covered.overlaps(covered)) return false;
+  return batch.quads.size() > MOST_QUADS_SEARCHED ||
+         std::ranges::any_of(batch.quads,
+                             [&](const Quad& quad) { return extentOf(quad).overlaps(covered); });
 }
 
 bool isMinifiedAlong(const Vertex& from, const Vertex& to, PixelSize texture) {
@@ -48,8 +66,7 @@ bool Canvas::shows(const Bounds& box, const Affine& toCanvas) const {
 }
 
 void Canvas::fillQuad(const Material& material, const Quad& quad) {
-  Extent covered;
-  for (const Vertex& corner : quad) covered.add(Point{corner.x, corner.y});
+  const Extent covered = extentOf(quad);
   if (!covered.overlaps(area_)) return;
 
   Batch& batch = batchFor(material, covered);
@@ -79,7 +96,7 @@ Batch& Canvas::batchFor(const Material& material, const Extent& covered) {
   for (std::size_t back = 1; back <= std::min(batchCount_, LOOK_BACK); ++back) {
     Batch& batch = batches_[batchCount_ - back];
     if (canJoin(batch, material)) return batch;
-    if (batch.covered.overlaps(covered)) break;
+    if (overlaps(batch, covered)) break;
   }
 
   if (batchCount_ == batches_.size()) batches_.emplace_back();
