@@ -4,16 +4,19 @@
 
 #include <algorithm>
 
+#include "drive/game/autopilot.h"
 #include "long_run.h"
 #include "platform/display/display.h"
 #include "platform/display/screen.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "state/game_values.h"
 #include "stopwatch.h"
 
 namespace {
 
 constexpr int TIMED_FRAMES = 150;
+constexpr int STORY_LEVELS = 73;
 constexpr int BARE_LAYERS = 4;
 constexpr PixelSize BARE_PICTURE_SIZE{1024, 1024};
 constexpr Pixel TRANSLUCENT{90, 60, 120, 160};
@@ -77,6 +80,22 @@ void drawCallsOfPlay(benchmark::State& state) {
 }
 BENCHMARK(drawCallsOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
 
+// A story level shows more than an endless run does: its goal, its crowns and the skip.
+void drawCallsOfStory(benchmark::State& state) {
+  int most = 0;
+  for (int level = 1; state.KeepRunning(); ++level) {
+    Story story(level, level);
+    story.enterNewestLevel();
+    drive::Autopilot(story.driver()).playUntil([&most] {
+      // Some levels begin with a visit to the shop, which is not play.
+      if (isPlaying() && gameValues.hops > 0) most = std::max(most, renderer::drawCalls());
+      return false;
+    });
+  }
+  state.counters["most"] = most;
+}
+BENCHMARK(drawCallsOfStory)->Iterations(STORY_LEVELS)->Unit(benchmark::kSecond);
+
 // The timed frames are spread evenly over the run.
 void frameOfPlay(benchmark::State& state) {
   LongRun run;
@@ -90,7 +109,7 @@ void frameOfPlay(benchmark::State& state) {
 BENCHMARK(frameOfPlay)->Iterations(TIMED_FRAMES)->Unit(benchmark::kSecond);
 
 void mapAtSmallestZoom(benchmark::State& state) {
-  FinishedStory story;
+  Story story;
   story.zoomMapOut();
   FrameTimer timer;
   while (state.KeepRunning()) {

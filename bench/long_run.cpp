@@ -37,7 +37,7 @@ const LongRun::Recording& LongRun::recording() {
 
 std::optional<LongRun::Recording> LongRun::record(std::uint64_t seed) {
   Recording run{.seed = seed};
-  FinishedStory story(seed);
+  Story story(seed);
   story.enterEndlessRun();
 
   // A pane over the screen that notes every touch and takes none.

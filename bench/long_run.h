@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "finished_story.h"
 #include "platform/base/geometry.h"
+#include "story.h"
 
 // An endless run of over 500 hops. The autopilot plays it once, and from then on it is played back
 // from its taps, so that the autopilot's thinking is no part of what is measured.
@@ -35,6 +35,6 @@ class LongRun {
 
   // Comes first: recording needs a game of its own, and there is one at a time.
   const Recording& recording_ = recording();
-  FinishedStory story_{recording_.seed};
+  Story story_{recording_.seed};
   std::size_t next_ = 0;
 };

@@ -4,8 +4,8 @@
 #include <malloc.h>
 
 #include "drive/game/autopilot.h"
-#include "finished_story.h"
 #include "platform/render/renderer.h"
+#include "story.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ double heapMegabytes() {
 }
 
 void hourOfPlay(benchmark::State& state) {
-  FinishedStory story;
+  Story story;
   story.enterEndlessRun();
   drive::Autopilot pilot(story.driver(), {.errorMs = HUMAN_ERROR_MS});
   int runs = 1;

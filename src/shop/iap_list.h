@@ -76,7 +76,7 @@ struct Product {
   // The player has some of it, or has used it.
   bool isAcquired() const;
 
-  // Its picture, where that is a file of its own. A head is the frame `attachmentFrame` instead.
+  // The picture file of a costume or an accessory. A head is the frame `attachmentFrame` instead.
   std::optional<std::string> iconFile() const;
   std::string attachmentFrame() const;
 };

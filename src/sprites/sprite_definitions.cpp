@@ -14,6 +14,7 @@ constinit Global<SpriteSheet> bonuses_SS;
 constinit Global<SpriteSheet> effects_SS;
 constinit Global<SpriteSheet> clouds_SS;
 constinit Global<SpriteSheet> tutorials_SS;
+constinit Global<SpriteSheet> items_SS;
 constinit Global<SpriteSheet> heads_SS;
 
 SpriteSheet::SpriteSheet(std::string_view file, SheetOptions options, FrameIndex frameIndex)
@@ -85,10 +86,12 @@ void load() {
   bonuses_SS = loadGameSheet("bonuses");
   clouds_SS = loadGameSheet("clouds");
   tutorials_SS = loadGameSheet("tutorials");
+  items_SS = loadGameSheet("items");
   loadGameSheet("spineboy");
 
   addFrameSequences(*heads_SS);
   addFrameSequences(*menu_SS);
+  addFrameSequences(*items_SS);
   addFrameSequences(*clouds_SS);
   addPlanetSequences(*planets_SS);
   addBonusSequences(*bonuses_SS);

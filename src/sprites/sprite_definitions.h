@@ -30,6 +30,7 @@ extern Global<SpriteSheet> bonuses_SS;
 extern Global<SpriteSheet> effects_SS;
 extern Global<SpriteSheet> clouds_SS;
 extern Global<SpriteSheet> tutorials_SS;
+extern Global<SpriteSheet> items_SS;
 extern Global<SpriteSheet> heads_SS;
 
 // The folder of the character's skeleton, costume sheets and shop icons.

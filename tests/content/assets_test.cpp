@@ -16,7 +16,7 @@ namespace {
 using testing::IsEmpty;
 
 constexpr const char* GAME_SHEETS[] = {"menu",   "planets",   "bonuses", "effects",
-                                       "clouds", "tutorials", "heads"};
+                                       "clouds", "tutorials", "items",   "heads"};
 
 // Their words with underscores are those of settings, records and servers.
 constexpr std::string_view FILES_OF_OTHER_WORDS[] = {

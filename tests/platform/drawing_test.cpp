@@ -128,6 +128,21 @@ TEST_F(Drawing, FineDetailShrunkFarIsAveragedRatherThanSkipped) {
   EXPECT_NEAR(pixelAt(50, 50).r, 64, 8);
 }
 
+TEST_F(Drawing, ABatchThatNothingCoversIsDrawnWithALaterOne) {
+  const Ref<ImageSheet> sheet = threeFrameSheet();
+  const auto addIcon = [&](double x) { makeRef<Image>(sheet, 1)->setPosition({x, 50}); };
+  addIcon(20);
+  const auto plate = display::newRect({70, 50}, 14, 14);
+  addIcon(70);
+  EXPECT_EQ(renderer::drawCalls(), 2);
+  EXPECT_EQ(pixelAt(20, 50), RED);
+  EXPECT_EQ(pixelAt(70, 50), RED);
+
+  plate->setSize(120, 14);
+  EXPECT_EQ(renderer::drawCalls(), 3);
+  EXPECT_NE(pixelAt(20, 50), RED);
+}
+
 TEST_F(Drawing, BatchesMergeOnlyWhereTheOrderCannotShow) {
   const Ref<ImageSheet> sheet = threeFrameSheet();
   for (const double x : {10, 30, 50, 70}) {

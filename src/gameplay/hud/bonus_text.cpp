@@ -7,6 +7,7 @@
 #include "core/text/bmf_new.h"
 #include "core/text/localization.h"
 #include "platform/display/display.h"
+#include "sprites/sprite_definitions.h"
 #include "state/records.h"
 #include "world/level_definitions.h"
 #include "world/scene.h"
@@ -84,8 +85,8 @@ std::string pointsText(double points) {
 // Light text would be lost whenever it passes a bright planet.
 void addShade(Group& line) {
   const double height = line.height();
-  const auto shade = display::newImageRect("images/text_shade.png", line.width() * SHADE_SPREAD.x,
-                                           height * SHADE_SPREAD.y);
+  const auto shade = support::newImageRectFromSprite(
+      items_SS, "text_shade", line.width() * SHADE_SPREAD.x, height * SHADE_SPREAD.y);
   shade->y = -height / 2;
   line.insert(shade)->toBack();
 }

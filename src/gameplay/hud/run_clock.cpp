@@ -41,7 +41,7 @@ class ClockFace : public Group {
     clockSun->setPosition(SUN);
     const auto glow = clockSun->insert(support::newImageRectFromSprite(menu_SS, "icon_time_sun"));
     glow->blendMode = BlendMode::Add;
-    clockSun->insert(display::newImageRect("images/clock_sun.png", glow->width(), glow->height()));
+    clockSun->insert(support::newImageRectFromSprite(items_SS, "clock_sun"));
 
     clockMoon_ = insert(support::newImageRectFromSprite(menu_SS, "icon_time_moon"));
     clockMoon_->blendMode = BlendMode::Multiply;

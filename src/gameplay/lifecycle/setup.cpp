@@ -35,7 +35,7 @@ namespace {
 // The large pictures beside the sheets and the fonts' pages, which are loaded first anyway.
 constexpr const char* PRELOADED_IMAGES[] = {
     "images/background/bg.jpg", "images/background/nebula.png", "images/home/home_jumper.png",
-    "images/emptiness1.png",    "images/infobox.png",           "images/text_shade.png"};
+    "images/emptiness1.png", "images/infobox.png"};
 
 constexpr double COMEBACK_SECONDS = 3 * 24 * 60 * 60;
 

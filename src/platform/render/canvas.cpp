@@ -14,11 +14,11 @@ constexpr std::size_t MOST_QUADS_SEARCHED = 64;
 // Up to this many texels to the pixel, plain filtering skips none and so cannot shimmer.
 constexpr float MAX_PLAIN_MINIFICATION = 2;
 
-bool canJoin(const Batch& batch, const Material& material) {
+bool canJoin(const Batch& batch, const Material& material, std::size_t quads = 1) {
   const Material& own = batch.material;
   return own.texture == material.texture && own.multiplies == material.multiplies &&
          own.repeats == material.repeats && !own.mask && !material.mask && !own.swirl &&
-         !material.swirl && batch.quads.size() < Batch::MAX_QUADS;
+         !material.swirl && batch.quads.size() + quads <= Batch::MAX_QUADS;
 }
 
 Extent extentOf(const Quad& quad) {
@@ -32,6 +32,27 @@ bool overlaps(const Batch& batch, const Extent& covered) {
   return batch.quads.size() > MOST_QUADS_SEARCHED ||
          std::ranges::any_of(batch.quads,
                              [&](const Quad& quad) { return extentOf(quad).overlaps(covered); });
+}
+
+bool overlaps(const Batch& one, const Batch& other) {
+  return one.covered.overlaps(other.covered) &&
+         std::ranges::any_of(one.quads,
+                             [&](const Quad& quad) { return overlaps(other, extentOf(quad)); });
+}
+
+// Hands the quads to the first later batch that will have them, unless one on the way lies over
+// them.
+bool handOn(const Batch& batch, std::span<Batch> later) {
+  for (Batch& next : later) {
+    if (canJoin(next, batch.material, batch.quads.size())) {
+      next.quads.insert(next.quads.begin(), batch.quads.begin(), batch.quads.end());
+      next.covered.add(batch.covered);
+      next.needsMipmaps |= batch.needsMipmaps;
+      return true;
+    }
+    if (overlaps(batch, next)) break;
+  }
+  return false;
 }
 
 bool isMinifiedAlong(const Vertex& from, const Vertex& to, PixelSize texture) {
@@ -88,6 +109,14 @@ void Canvas::fillBox(const Brush& brush, const Affine& toCanvas, const Bounds& b
   fillQuad(brush.material,
            {corner(&Bounds::xMin, &Bounds::yMin), corner(&Bounds::xMax, &Bounds::yMin),
             corner(&Bounds::xMax, &Bounds::yMax), corner(&Bounds::xMin, &Bounds::yMax)});
+}
+
+void Canvas::mergeBatches() {
+  const std::span all = std::span(batches_).first(batchCount_);
+  batchCount_ = 0;
+  for (std::size_t index = 0; index < all.size(); ++index) {
+    if (!handOn(all[index], all.subspan(index + 1))) std::swap(all[batchCount_++], all[index]);
+  }
 }
 
 // A quad may join an earlier batch if it overlaps nothing drawn since, for then the order cannot

@@ -87,6 +87,10 @@ class Canvas {
   void fillQuad(const Material& material, const Quad& quad);
   void fillBox(const Brush& brush, const Affine& toCanvas, const Bounds& box, const Bounds& region);
 
+  // Saves the calls that only hindsight can: a batch that nothing covers may be drawn with a later
+  // one.
+  void mergeBatches();
+
   std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
 
  private:

@@ -40,6 +40,7 @@ Affine beginCanvas(const Bounds& area, PixelSize size) {
 
 void paint(const Node& node, const Affine& contentToCanvas) {
   node.paintOn(self->canvas, contentToCanvas * node.toContent(), std::clamp(node.alpha, 0.0, 1.0));
+  self->canvas.mergeBatches();
 }
 
 void paintScreen(PixelSize size) {

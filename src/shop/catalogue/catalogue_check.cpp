@@ -7,6 +7,7 @@
 #include "gameplay/items.h"
 #include "platform/storage/files.h"
 #include "shop/catalogue/catalogue_file.h"
+#include "shop/items/item_picture.h"
 #include "sprites/sprite_definitions.h"
 #include "state/game_params.h"
 
@@ -89,7 +90,7 @@ void checkIcon(const Product& row) {
   } else if (row.iconDiamonds && !row.iconOverlay) {
     checkPicture(row, *bonuses_SS, row.icon);
   } else if (row.icon != SKIP_OBJECTIVE_ICON) {
-    checkPicture(row, *menu_SS, row.icon);
+    checkPicture(row, *megastore::sheetOfIcon(row.icon), row.icon);
   }
 }
 

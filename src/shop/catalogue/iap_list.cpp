@@ -23,7 +23,6 @@ bool Product::isAcquired() const {
 }
 
 std::optional<std::string> Product::iconFile() const {
-  if (!iconSpriteSheet && icon.ends_with(".png")) return icon;
   if (skin) return fmt::format("{}{}/icon.png", spineboySSPath, *skin);
   if (pin != PIN_ACCESSORY || !attachment) return std::nullopt;
   return fmt::format("{}{}/icon_pin_head.png", spineboySSPath,

@@ -12,39 +12,33 @@
 namespace megastore {
 namespace {
 
-constexpr double BACKDROP_SCALE = 2;
-constexpr double MEDALLION_SIZE = 68;
 constexpr double GLOW_SCALE = 0.7;
 constexpr Color GLOW_COLOR = Color::bytes(200, 235, 255);
 constexpr double SMALL_ANIMATION_DROP = 6;
 constexpr Point SALE_POSITION{-23, -23};
 
 constexpr double UPGRADE_PICTURE_SCALE = 0.75;
-constexpr double UPGRADE_PICTURE_Y = -0.15 * BACKDROP_FRAME_SIZE;
+constexpr double UPGRADE_PICTURE_Y = -0.15 * BACKDROP_RADIUS;
 constexpr double MARKED_PICTURE_Y = -10;
 constexpr Point MARKER_POSITION{-19, -3};
 constexpr double MARKER_SIZE = 17;
 
 constexpr Point BAR_SIZE{40, 6};
 constexpr double BAR_Y = 12;
-constexpr Point GAUGE_SIZE{46, 12};
 constexpr Color BAR_BACK_COLOR{0.18, 0.18, 0.42};
 constexpr Color BAR_COLOR{0.35, 0.9, 0.3};
 
 constexpr double BADGE_Y = 29;
-constexpr double BADGE_HEIGHT = 18;
-constexpr double COUNT_BADGE_WIDTH = 28;
 constexpr double COUNT_MAX_WIDTH = 20;
-constexpr double PRICE_BADGE_WIDTH = 56;
 constexpr double PRICE_MAX_WIDTH = 32;
 constexpr double SIGN_SIZE = 16;
 
 constexpr int SAMPLE_LEVEL = 7;
 
-Ref<Group> newBadge(Point position, const char* plate, double width) {
+Ref<Group> newBadge(Point position, std::string_view plate) {
   auto badge = display::newGroup();
   badge->setPosition(position);
-  badge->insert(display::newImageRect(plate, width, BADGE_HEIGHT));
+  badge->insert(sprites::newSprite(items_SS, plate));
   return badge;
 }
 
@@ -103,11 +97,7 @@ void ItemIcon::addUpgradeMarker() {
 }
 
 void ItemIcon::addBackdrop(double iconScale) {
-  const auto disc = insert(sprites::newSprite(menu_SS, "icon_time_moon"));
-  disc->setScale(BACKDROP_SCALE * iconScale);
-  disc->blendMode = BlendMode::Multiply;
-  insert(display::newImageRect("images/item_medallion.png", MEDALLION_SIZE, MEDALLION_SIZE))
-      ->setScale(iconScale);
+  insert(sprites::newSprite(items_SS, "medallion"))->setScale(iconScale);
 
   glow_ = insert(sprites::newSprite(planets_SS, "planet_glow"));
   glow_->setScale(GLOW_SCALE * iconScale);
@@ -127,11 +117,11 @@ void ItemIcon::addPicture(double iconScale) {
 void ItemIcon::addLevelBar() {
   insert(newBar(BAR_BACK_COLOR));
   upgradeBar_ = insert(newBar(BAR_COLOR));
-  insert(display::newImageRect("images/item_gauge.png", GAUGE_SIZE.x, GAUGE_SIZE.y))->y = BAR_Y;
+  insert(sprites::newSprite(items_SS, "gauge"))->y = BAR_Y;
 }
 
 void ItemIcon::addCountBadge(Point position) {
-  countBadge_ = insert(newBadge(position, "images/item_count.png", COUNT_BADGE_WIDTH));
+  countBadge_ = insert(newBadge(position, "count"));
   rowIconCount_ = countBadge_->insert(
       bmf_new::newString({.scale = fontScaleSmall, .maxWidth = COUNT_MAX_WIDTH}));
   product_.upgrade ? setLevel(*product_.upgrade) : setCount(product_.bought.value_or(0));
@@ -139,7 +129,7 @@ void ItemIcon::addCountBadge(Point position) {
 }
 
 void ItemIcon::addPriceBadge(Point position) {
-  priceBadge_ = insert(newBadge(position, "images/item_price.png", PRICE_BADGE_WIDTH));
+  priceBadge_ = insert(newBadge(position, "price"));
   rowPrice_ = priceBadge_->insert(
       bmf_new::newString({.scale = fontScaleSmall, .maxWidth = PRICE_MAX_WIDTH}));
   rowPriceDiamondIcon_ = priceBadge_->insert(

@@ -14,13 +14,12 @@ namespace {
 
 constexpr double COSTUME_SIZE = 52;
 constexpr double ACCESSORY_SIZE = 42;
-constexpr double POWERUP_SIZE = 48;
 constexpr double ANIMATION_SCALE = 1.2;
 
 constexpr double UNDERLAY_SCALE = 0.75;
-constexpr double UNDERLAY_Y = -0.22 * BACKDROP_FRAME_SIZE;
+constexpr double UNDERLAY_Y = -0.22 * BACKDROP_RADIUS;
 constexpr double OVERLAY_SCALE = 0.85;
-constexpr double OVERLAY_Y = 0.13 * BACKDROP_FRAME_SIZE;
+constexpr double OVERLAY_Y = 0.13 * BACKDROP_RADIUS;
 
 // From this many on, diamonds lie at any angle; beyond the next they no longer fit on one ring.
 constexpr int JUMBLED_DIAMONDS = 4;
@@ -40,14 +39,9 @@ Point onRing(int index, int count, double radius) {
 }
 
 void addFrame(Group& picture, std::string_view frame, double scale, Point position = {}) {
-  const auto sprite = picture.insert(sprites::newSprite(menu_SS, frame));
+  const auto sprite = picture.insert(sprites::newSprite(sheetOfIcon(frame), frame));
   sprite->setScale(scale);
   sprite->setPosition(position);
-}
-
-double pictureSize(const Product& row) {
-  if (row.skin) return COSTUME_SIZE;
-  return row.pin ? ACCESSORY_SIZE : POWERUP_SIZE;
 }
 
 double heapRadius(int index, int count) {
@@ -94,10 +88,15 @@ Ref<Group> createSkipObjectiveIcon() {
 
 }  // namespace
 
+Ref<SpriteSheet> sheetOfIcon(std::string_view frame) {
+  return items_SS->getFrameIndex(frame) ? items_SS : menu_SS;
+}
+
 Ref<Group> newItemPicture(const Product& row) {
   auto picture = display::newGroup();
   if (const auto file = row.iconFile()) {
-    picture->insert(display::newImageRect(*file, pictureSize(row), pictureSize(row)));
+    const double size = row.skin ? COSTUME_SIZE : ACCESSORY_SIZE;
+    picture->insert(display::newImageRect(*file, size, size));
   } else if (row.isCharacter()) {
     picture->insert(sprites::newSprite(heads_SS, row.attachmentFrame()));
   } else if (row.iconSpriteSheet) {

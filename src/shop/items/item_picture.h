@@ -2,13 +2,17 @@
 #pragma once
 
 #include "shop/iap_list.h"
+#include "sprites/sprite_definitions.h"
 
 namespace megastore {
 
-// The height of the frame that an icon's backdrop is made from; pictures are placed by it.
-inline constexpr double BACKDROP_FRAME_SIZE = 32;
+// Pictures are placed on an icon's backdrop in fractions of this.
+inline constexpr double BACKDROP_RADIUS = 32;
 
 // Centred on the group's origin.
 Ref<Group> newItemPicture(const Product& row);
+
+// The items sheet if it has the frame, and otherwise the menu sheet.
+Ref<SpriteSheet> sheetOfIcon(std::string_view frame);
 
 }  // namespace megastore

@@ -1,4 +1,4 @@
-#include "finished_story.h"
+#include "story.h"
 
 #include <stdexcept>
 
@@ -17,24 +17,28 @@ constexpr double FULL_PINCH = -3;
 
 }  // namespace
 
-FinishedStory::FinishedStory(std::uint64_t seed)
+Story::Story(std::uint64_t seed, std::optional<int> level)
     : driver_({.dataDir = folder_.path(), .seed = seed, .startEpoch = START_EPOCH},
               drive::orbitune()) {
   driver_.frames(FRAMES_TO_SETTLE);
-  game::resetProfile(static_cast<int>(levelParams.levels.size()));
+  game::resetProfile(level.value_or(levelParams.levels.size()));
   optionValues.gfxDetails = GfxDetails::High;
   game::changeGfxDetails();
   press("play");
   driver_.frames(FRAMES_TO_SETTLE);
 }
 
-void FinishedStory::enterEndlessRun() {
+void Story::enterNewestLevel() {
+  if (!drive::enterLevel(driver_, gameValues.level)) throw std::runtime_error("no level started");
+}
+
+void Story::enterEndlessRun() {
   press("infinity");
   driver_.frames(FRAMES_TO_SETTLE);
   press("play");
 }
 
-void FinishedStory::retry() {
+void Story::retry() {
   if (!drive::reachResults(driver_)) throw std::runtime_error("the results never came");
   driver_.frames(FRAMES_TO_SETTLE);
   driver_.press("native.1");  // The game may ask for a rating.
@@ -42,13 +46,13 @@ void FinishedStory::retry() {
   press("retry");
 }
 
-void FinishedStory::zoomMapOut() {
+void Story::zoomMapOut() {
   const MapLayout layout = loadMapLayout();
   G_comMap->centreOn({layout.mapWidth / 2, layout.mapHeight / 2});
   G_comMap->deltaZ = FULL_PINCH;
   driver_.frames(FRAMES_TO_SETTLE);
 }
 
-void FinishedStory::press(std::string_view name) {
+void Story::press(std::string_view name) {
   if (!driver_.press(name)) throw std::runtime_error("no control named " + std::string(name));
 }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "drive/driver.h"
 #include "support/temporary_folder.h"
 
-// The whole game at 640 by 1136 and high detail, on the map, with every story level passed. The
-// date is fixed, so the same seed and the same taps give the same game.
-class FinishedStory {
+// The whole game at 640 by 1136 and high detail, on the map, at some point of the story. The date
+// is fixed, so the same seed and the same taps give the same game.
+class Story {
  public:
-  explicit FinishedStory(std::uint64_t seed = 1);
+  // With no level given, every level is passed.
+  explicit Story(std::uint64_t seed = 1, std::optional<int> level = std::nullopt);
 
   // From the map.
+  void enterNewestLevel();
   void enterEndlessRun();
   // From a death.
   void retry();
