@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "core/config.h"
 #include "core/log.h"
 #include "platform/host/host.h"
@@ -54,6 +56,11 @@ void Startup::finishTask(const std::string& name) {
 }
 
 void Startup::startCheck(Action onReady) {
+  // Without it the splash would never leave: this is a fault of the caller, not of the player.
+  if (!onReady) {
+    fmt::print(stderr, "startup:startCheck() - 'successCallBack' parameter missing.\n");
+    std::abort();
+  }
   onReady_ = std::move(onReady);
   phase_ = Phase::Checking;
   checkStartTime_ = host::now();

@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include "core/core_fixture.h"
+#include "platform/display/display.h"
 
 namespace {
 
@@ -50,6 +51,30 @@ TEST_F(StartupTest, GivesUpOnTimedTasksAfterFiveSecondsAndTakesTheirLateFinish) 
   wait(2000);
   EXPECT_FALSE(startup->isTaskDefined("slow"));
   EXPECT_EQ(readyCalls, 1);
+}
+
+// The tasks that the check counts on share the bar; any other finish fills 5 % of what is left.
+TEST_F(StartupTest, TheBarGrowsByEqualSharesOfTheTasksCountedAtTheCheck) {
+  const auto bar = [] {
+    const auto splash = refCast<Group>(display::stage()->child(display::stage()->numChildren()));
+    return splash->child(splash->numChildren())->width() / CONTENT_WIDTH;
+  };
+  const auto finish = [&](const char* name) {
+    startup->finishTask(name);
+    wait(150);
+    return bar();
+  };
+  EXPECT_EQ(bar(), 0);
+  for (const char* name : {"early", "a", "b", "c"}) startup->startTask(name, 60'000);
+  EXPECT_DOUBLE_EQ(finish("early"), 0.05);
+  startCheck();
+  EXPECT_DOUBLE_EQ(finish("a"), 0.05 + 0.95 / 3);
+  EXPECT_DOUBLE_EQ(finish("b"), 0.05 + 0.95 * 2 / 3);
+  EXPECT_DOUBLE_EQ(finish("c"), 1);
+}
+
+TEST_F(StartupTest, ACheckWithNothingToCallWhenReadyIsAFault) {
+  EXPECT_DEATH(startup->startCheck(nullptr), "'successCallBack' parameter missing");
 }
 
 TEST_F(StartupTest, SplashStaysUntilTheEndOfItsWayOut) {
