@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdlib>
 #include <ctime>
-#include <random>
 
 #include "platform/base/module_state.h"
 #include "platform/display/screen.h"
@@ -33,7 +32,8 @@ void beginLaunch(const LaunchOptions& options) {
            .device = describeDevice(options),
            .folders = prepareFolders(options),
            .startEpoch = options.startEpoch.value_or(std::time(nullptr))};
-  rng::seed(options.seed ? *options.seed : std::random_device()());
+  // The clock at launch, in whole seconds: a run of the driver at a given `--now` then repeats.
+  rng::seed(options.seed.value_or(static_cast<std::uint64_t>(self->startEpoch)));
 }
 
 void setPackage(std::string package) { self->device.package = std::move(package); }
