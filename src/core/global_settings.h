@@ -24,6 +24,7 @@ inline constexpr double fontScaleNormal = 0.82;
 inline constexpr double fontScaleSmall = 0.6;
 inline constexpr double fontScaleBigStats = fontScaleNormal;
 inline constexpr double fontScoreTableBig = 1.1;
+inline constexpr double fontScoreTableNormal = 0.72;
 inline constexpr double fontScaleScore = 0.75;
 inline constexpr double fontScaleBigScore = 1;
 
