@@ -105,16 +105,23 @@ Ref<Image> newImageRectFromSprite(const Ref<SpriteSheet>& sheet, std::string_vie
   return image;
 }
 
-TweenHandle animateCounter(const Ref<GlyphString>& text, ValueTweenParams params) {
+TweenHandle animateCounter(const Ref<GlyphString>& text, CounterParams params) {
   if (!text) {
     G_log->warning("animateCounter() - no object supplied");
     return {};
   }
-  params.onUpdate = [text, onUpdate = std::move(params.onUpdate)](double value) {
-    text->setText(numberText(std::trunc(value)));
-    if (onUpdate) onUpdate(value);
-  };
-  return transition::value(std::move(params));
+  return transition::value({.from = params.startValue,
+                            .to = params.value,
+                            .time = params.time,
+                            .delay = params.delay,
+                            .easing = params.transition,
+                            .onStart = std::move(params.onStart),
+                            .onUpdate =
+                                [text, onUpdate = std::move(params.onUpdate)](double value) {
+                                  text->setText(numberText(std::trunc(value)));
+                                  if (onUpdate) onUpdate(value);
+                                },
+                            .onComplete = std::move(params.onComplete)});
 }
 
 }  // namespace support

@@ -37,7 +37,19 @@ Ref<Image> newImageRectFromSprite(const Ref<SpriteSheet>& sheet, std::string_vie
                                   std::optional<double> width = std::nullopt,
                                   std::optional<double> height = std::nullopt);
 
-// Counts the whole number that a text shows from `from` to `to`.
-TweenHandle animateCounter(const Ref<GlyphString>& text, ValueTweenParams params);
+// A count from `startValue` up to `value`, by default from 0 to 1000 in one second.
+struct CounterParams {
+  double startValue = 0;
+  double value = 1000;
+  double time = 1000;
+  double delay = 0;
+  Easing transition = easing::linear;
+  Action onStart;
+  std::function<void(double value)> onUpdate;
+  Action onComplete;
+};
+
+// Counts the whole number that a text shows. The text keeps what it shows until the delay is over.
+TweenHandle animateCounter(const Ref<GlyphString>& text, CounterParams params);
 
 }  // namespace support

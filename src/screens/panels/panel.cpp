@@ -203,10 +203,10 @@ void Panel::popIn(const Ref<Group>& row) {
 void Panel::countScore(const Ref<GlyphString>& text, double extraTime, ValueTweenParams listeners) {
   const auto digits = static_cast<double>(formatText("%d", {gameValues.score}).size());
   text->setText("0");
-  counter_ = support::animateCounter(text, {.to = gameValues.score,
+  counter_ = support::animateCounter(text, {.value = gameValues.score,
                                             .time = digits * COUNT_TIME_PER_DIGIT + extraTime,
                                             .delay = COUNT_DELAY,
-                                            .easing = easing::inOutQuad,
+                                            .transition = easing::inOutQuad,
                                             .onStart = std::move(listeners.onStart),
                                             .onUpdate = std::move(listeners.onUpdate),
                                             .onComplete = std::move(listeners.onComplete)});
