@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "core/core_fixture.h"
+#include "core/support/animation.h"
 #include "core/text/bmf_new.h"
 #include "platform/base/asset_error.h"
 
@@ -84,6 +85,22 @@ TEST_F(TextTest, ANewTextReusesTheGlyphsAndLooksLikeAFreshOne) {
   EXPECT_EQ(refCast<Shape>(first)->fillColor, WHITE);
 }
 
+TEST_F(TextTest, ACounterCountsInWholeNumbersForASecondByDefault) {
+  const auto shown = bmf::newString(font_numbers, "7");
+  support::animateCounter(shown, {.value = 250.75});
+  EXPECT_EQ(shown->getText(), "7");
+  wait(500);
+  EXPECT_NEAR(std::stod(shown->getText()), 125, 3);
+  wait(500);
+  EXPECT_EQ(shown->getText(), "250");
+
+  support::animateCounter(shown, {.startValue = 40, .delay = 200});
+  wait(150);
+  EXPECT_EQ(shown->getText(), "250");
+  wait(1100);
+  EXPECT_EQ(shown->getText(), "1000");
+}
+
 TEST_F(TextTest, LongTextsShrinkToTheirPlaceInEitherKindOfFont) {
   for (const int language : {GERMAN, RUSSIAN}) {
     optionValues.languageId = language;
@@ -114,7 +131,7 @@ TEST_F(TextTest, RegisteredStringsFollowTheLanguage) {
 
 TEST_F(TextTest, TagsBetweenBlanksBecomeIconsAndLinesNeverOverlap) {
   const auto parsed = newParsedString(
-      {.text = "{STAR_1} for you {STAR_2}\n{DIAMOND}, {UNKNOWN}\nend", .iconScale = 3});
+      {.text = "{STAR_1} for  you {STAR_2}\n{DIAMOND}, {UNKNOWN}\n \nend", .iconScale = 3});
   const auto tokens = [&](int line) {
     std::vector<std::string> texts;
     for (const auto& token : refCast<Group>(parsed->child(line))->children()) {
@@ -122,12 +139,13 @@ TEST_F(TextTest, TagsBetweenBlanksBecomeIconsAndLinesNeverOverlap) {
     }
     return texts;
   };
-  EXPECT_EQ(tokens(1), (std::vector<std::string>{"icon", "for you", "icon"}));
+  EXPECT_EQ(tokens(1), (std::vector<std::string>{"icon", "for  you ", "icon"}));
   EXPECT_EQ(tokens(2), (std::vector<std::string>{"{DIAMOND}, {UNKNOWN}"}));
   for (const int line : {1, 2}) {
     EXPECT_LT(parsed->child(line)->contentBounds().yMax,
               parsed->child(line + 1)->contentBounds().yMin);
   }
+  EXPECT_GT(parsed->child(4)->y, parsed->child(3)->y);
 }
 
 }  // namespace

@@ -22,15 +22,31 @@ std::vector<std::string> explode(char separator, const std::string& text) {
   return pieces;
 }
 
-// Each tag alone, and the words between two tags joined into one run.
-std::vector<std::string> tokenize(const std::string& line) {
-  std::vector<std::string> tokens;
-  for (const std::string& word : explode(' ', line)) {
-    const bool continuesRun = !tokens.empty() && !isIconTag(tokens.back()) && !isIconTag(word);
-    if (continuesRun) {
-      tokens.back() += ' ' + word;
-    } else if (!word.empty()) {
-      tokens.push_back(word);
+std::string trimmedRight(std::string text) {
+  text.erase(text.find_last_not_of(" \t\r\n") + 1);
+  return text;
+}
+
+struct Token {
+  std::string text;
+  bool isTag = false;
+};
+
+// Each tag alone, and what lies between two tags as one run, with every one of its blanks.
+std::vector<Token> tokenize(const std::string& line) {
+  std::vector<Token> tokens;
+  std::size_t start = 0;
+  while (start < line.size()) {
+    const std::size_t blank = line.find(' ', start);
+    const std::size_t end = blank == line.npos ? line.size() : blank + 1;
+    const std::string piece = line.substr(start, end - start);
+    start = end;
+    if (std::string word = trimmedRight(piece); isIconTag(word)) {
+      tokens.push_back({std::move(word), true});
+    } else if (!tokens.empty() && !tokens.back().isTag) {
+      tokens.back().text += piece;
+    } else {
+      tokens.push_back({piece});
     }
   }
   return tokens;
@@ -57,8 +73,8 @@ double appendRun(Group& line, const std::string& text, double pen,
 Ref<Group> newLine(const std::string& text, const ParsedStringParams& params) {
   auto line = display::newGroup();
   double pen = 0;
-  for (const std::string& token : tokenize(text)) {
-    pen += (isIconTag(token) ? appendIcon : appendRun)(*line, token, pen, params);
+  for (const Token& token : tokenize(text)) {
+    pen += (token.isTag ? appendIcon : appendRun)(*line, token.text, pen, params);
   }
   return line;
 }
@@ -82,7 +98,7 @@ Ref<Group> newParsedString(const ParsedStringParams& params) {
   for (const std::string& text : explode('\n', params.text)) {
     const auto line = lines->insert(newLine(text, params));
     line->setPosition({params.align == Align::Centre ? -line->width() / 2 : 0, y});
-    y += LINE_SPACING * (line->numChildren() > 0 ? line->height() : emptyLineHeight);
+    y += LINE_SPACING * (line->height() > 0 ? line->height() : emptyLineHeight);
   }
   shrinkToFit(*lines, params.maxWidth);
   lines->translate(params.translate);
