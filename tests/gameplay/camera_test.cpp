@@ -117,6 +117,8 @@ TEST_F(CameraTest, APausedMoveStandsStillAndThenTakesTheRestOfItsTime) {
   wait(300);
   game::pauseAllTransitions();
   const Point paused = planetOnScreen();
+  wait(200);
+  game::pauseAllTransitions();  // A suspend over the pause menu pauses once more.
   wait(5000);
   EXPECT_EQ(planetOnScreen(), paused);
 

@@ -177,8 +177,11 @@ void resumeAllTransitions() {
                   glide(worldGroup, -shot.focus, time, onCameraMoveComplete)};
 }
 
+// A move that is paused already holds what was left of it: a second pause, as a suspend over the
+// pause menu makes, takes nothing more away.
 void pauseAllTransitions() {
-  if (self->remainingTime <= 0) return;
+  const bool isRunning = static_cast<bool>(self->tweens.back());
+  if (self->remainingTime <= 0 || !isRunning) return;
   self->remainingTime -= host::now() - self->tweenStartTime;
   if (self->remainingTime <= 0) self->remainingTime = cameraMoveTime;
   cancelAllTransitions();
