@@ -39,6 +39,57 @@ class ProfileTest : public Journey {
   static Objective& objective() { return gameObjectives[levelParams.selected().objective]; }
 };
 
+TEST_F(ProfileTest, AResetToALevelInventsTheResultsBelowItAndOnlyAFullResetClearsTheRecords) {
+  constexpr int FRONTIER = 5;
+  Product& upgrade = iap_list::product(productKey::MAGNET_TIME_UPGRADE);
+  Product& reborn = iap_list::product(productKey::REBORN);
+  Product& like = iap_list::product(productKey::FACEBOOK_LIKE);
+  const auto playSomeTime = [&] {
+    gameValues.globalHops = 42;
+    gameValues.spendDiamondsInStore = 300;
+    highScoresInfinity[0] = 900;
+    gameValues.diamonds = 7;
+    upgrade.upgrade = 4;
+    reborn.bought = 3;
+    like.usedOnce = like.disabled = true;
+  };
+  // Both kinds of reset give the wallet and the shop of a new player.
+  const auto expectNewWalletAndShop = [&] {
+    EXPECT_EQ(gameValues.diamonds, 250);
+    EXPECT_EQ(upgrade.upgrade, 0);
+    EXPECT_EQ(reborn.bought, 0);
+    EXPECT_EQ(like.usedOnce, false);
+    EXPECT_EQ(like.disabled, false);
+    EXPECT_DOUBLE_EQ(gameParams.magnetTime, 14);
+  };
+
+  playSomeTime();
+  game::resetProfile(FRONTIER);
+  for (int level = 1; level < FRONTIER; ++level) {
+    const LevelResult& result = levelValues[level];
+    ASSERT_GE(result.stars, 1) << level;
+    ASSERT_LE(result.stars, 3) << level;
+    EXPECT_EQ(result.score, levelParams.levels[level].star_scores[result.stars - 1]) << level;
+  }
+  EXPECT_EQ(levelValues[FRONTIER].stars, 0);
+  EXPECT_EQ(gameValues.level, FRONTIER);
+  EXPECT_EQ(gameValues.levelSelected, FRONTIER);
+  EXPECT_EQ(gameValues.levelUnlocked, FRONTIER);
+  EXPECT_EQ(gameValues.globalHops, 42);
+  EXPECT_EQ(gameValues.spendDiamondsInStore, 300);
+  EXPECT_EQ(highScoresInfinity[0], 900);
+  expectNewWalletAndShop();
+
+  playSomeTime();
+  game::resetProfile();
+  EXPECT_EQ(levelValues[1].stars, 0);
+  EXPECT_EQ(gameValues.levelUnlocked, 1);
+  EXPECT_EQ(gameValues.globalHops, 0);
+  EXPECT_EQ(gameValues.spendDiamondsInStore, 0);
+  EXPECT_EQ(highScoresInfinity[0], 0);
+  expectNewWalletAndShop();
+}
+
 TEST_F(ProfileTest, UpgradesOfTheThreeLevelScaleAreConvertedOnce) {
   for (const auto& [saved, loaded] : {std::pair{0, 0}, {1, 3}, {2, 7}, {3, 10}, {5, 5}}) {
     iap_list::product(productKey::MAGNET_TIME_UPGRADE).upgrade = saved;
