@@ -7,6 +7,7 @@
 #include "shop/iap_list.h"
 #include "state/records.h"
 #include "support/journey.h"
+#include "world/player.h"
 
 namespace {
 
@@ -223,6 +224,20 @@ TEST_F(ProfileTest, ASkipMakesTheScoreUpToTheFirstStarOrSetsItToAScoreTarget) {
     EXPECT_TRUE(gameSupport::allObjectivesCompleted());
     EXPECT_EQ(gameValues.score + gameValues.scoreToAdd, total);
   }
+}
+
+// A row without a picture cannot dress anyone, yet it takes the place of the other heads.
+TEST_F(ProfileTest, AHeadWithoutAPictureLeavesTheFiguresAsTheyAreButIsStillWorn) {
+  Product& girl = iap_list::product(productKey::GIRL_HEAD);
+  girl.attachment.reset();
+  girl.state = Ownership::NotOwned;
+  const std::string worn = player->skeleton->attachment(PIN_HEAD);
+
+  gameSupport::runItemEffect(productKey::GIRL_HEAD);
+  EXPECT_EQ(player->skeleton->attachment(PIN_HEAD), worn);
+  EXPECT_EQ(girl.state, Ownership::Worn);
+  EXPECT_EQ(iap_list::product(productKey::DEFAULT_HEAD).state, Ownership::Owned);
+  EXPECT_EQ(gameValues.player_head, productKey::GIRL_HEAD);
 }
 
 TEST_F(ProfileTest, SwitchingTheMusicOffDuringAChangeOfTuneLeavesSilence) {

@@ -10,17 +10,23 @@
 namespace gameSupport {
 namespace {
 
+// The store's preview is left out of the setup pose: it keeps the pose of its own animation.
 template <class Visitor>
 void forEachSkeleton(Visitor visit) {
-  visit(*player->skeleton);
-  visit(*menu::jumperFigure().skeleton);
-  if (const Figure* preview = megastore::previewFigure()) visit(*preview->skeleton);
+  visit(*player->skeleton, true);
+  visit(*menu::jumperFigure().skeleton, true);
+  if (const Figure* preview = megastore::previewFigure()) visit(*preview->skeleton, false);
 }
 
-// Costumes have no `pin`, so the slot tells all three kinds apart.
+// Costumes form one group, heads another and head accessories a third.
+bool isInGroupOf(const Product& row, const Product& item) {
+  if (item.pin) return row.pin.has_value() && row.isAccessories == item.isAccessories;
+  return row.skin.has_value();
+}
+
 void takeOffOthersLike(const Product& item) {
   for (Product& row : iap_list::listOfProducts()) {
-    if (&row != &item && row.pin == item.pin && row.state == Ownership::Worn) {
+    if (&row != &item && isInGroupOf(row, item) && row.state != Ownership::NotOwned) {
       row.state = Ownership::Owned;
     }
   }
@@ -45,9 +51,9 @@ void IAP_character_item(const std::string& key) {
 void IAP_character_setSkin(const std::string& key) {
   const Product& costume = iap_list::product(key);
   if (!costume.skin) return;
-  forEachSkeleton([&skin = *costume.skin](Skeleton& skeleton) {
+  forEachSkeleton([&skin = *costume.skin](Skeleton& skeleton, bool isPosed) {
     skeleton.setSkin(skin);
-    skeleton.setToSetupPose();
+    if (isPosed) skeleton.setToSetupPose();
   });
   takeOffOthersLike(costume);
   gameValues.player_skin = key;
@@ -60,9 +66,12 @@ void IAP_character_setPinAttachment(const std::optional<std::string>& key) {
   const Product& item = iap_list::product(*key);
   if (!item.pin) return;
 
+  // A row without a picture changes no figure, but it is still worn in place of the others.
   const std::string& slot = *item.pin;
-  const std::string picture = item.state == Ownership::Worn ? item.attachment.value_or("") : "";
-  forEachSkeleton([&](Skeleton& skeleton) { skeleton.setAttachment(slot, picture); });
+  if (item.attachment) {
+    const std::string picture = item.state == Ownership::Worn ? *item.attachment : "";
+    forEachSkeleton([&](Skeleton& skeleton, bool) { skeleton.setAttachment(slot, picture); });
+  }
   takeOffOthersLike(item);
   if (slot == PIN_HEAD) {
     gameValues.player_head = item.key;
