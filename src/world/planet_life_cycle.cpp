@@ -27,7 +27,11 @@ void growIn(const Ref<Node>& part, std::optional<double> alpha) {
   support::animate(part, withCamera({.scale = scale, .alpha = alpha}));
 }
 
-void flyOff(const Ref<Node>& part, Point to, std::optional<double> scale) {
+// Each part grows from its own scale, so that what stands on the planet stays on its rim.
+void flyOff(const Ref<Node>& part, Point to, bool grows) {
+  if (!part) return;
+  const std::optional<double> scale =
+      grows ? std::optional(part->xScale * LEAVING_SCALE) : std::nullopt;
   support::animateThenHide(part, withCamera({.x = to.x, .y = to.y, .scale = scale, .alpha = 0}));
 }
 
@@ -100,11 +104,10 @@ bool hide(Planet& planet) {
     if (const auto swirl = refCast<BlackholeFx>(planet.fxGroup)) swirl->stop();
   }
   const Point away = planet.position() * 2 - player->currentPlanet().position();
-  const std::optional<double> grown = planet.xScale * LEAVING_SCALE;
-  flyOff(&planet, away, grown);
-  flyOff(planet.planetObjectGroup, away, grown);
-  flyOff(planet.fxGroup, away, planet.behaviour == Behaviour::Sun ? std::nullopt : grown);
-  flyOff(planet.glow, away, std::nullopt);
+  flyOff(&planet, away, /*grows=*/true);
+  flyOff(planet.planetObjectGroup, away, /*grows=*/true);
+  flyOff(planet.fxGroup, away, /*grows=*/planet.behaviour != Behaviour::Sun);
+  flyOff(planet.glow, away, /*grows=*/false);
   return loseRing(planet) && planet.planetBonuses.has_value();
 }
 

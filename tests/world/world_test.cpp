@@ -163,6 +163,23 @@ TEST_F(WorldTest, APassedPlanetThatIsResetHasItsObjectWhereItStood) {
   EXPECT_EQ(support::distance(planet->objectSprite->localToContent(), stood), 0);
 }
 
+TEST_F(WorldTest, APassedPlanetCarriesWhatStandsOnItWhileItGrowsAway) {
+  const auto planet =
+      planetClass::create({.radius = 30, .rot_speed = 4, .object = PlanetObject::Well});
+  planetClass::reset(*planet, /*visible=*/true);
+  const auto standsOut = [&] {
+    return support::distance(planet->objectSprite->localToContent(), planet->localToContent()) /
+           planet->xScale;
+  };
+  const double before = standsOut();
+  player->isOnPlanet = addPlanet({.centre = {0, -300}})->planet_id;
+  planetClass::hide(*planet);
+  for (int frame = 0; frame < 30; ++frame) {
+    step();
+    EXPECT_NEAR(standsOut(), before, 1e-9);
+  }
+}
+
 TEST_F(WorldTest, ASunrisePlanetLightsUpForItsVisitorAndDimsAfterwards) {
   const auto planet = addPlanet({.behaviour = Behaviour::Sunrise, .skin = PlanetSkin::Sunrise});
   planetClass::show(*planet);
