@@ -65,6 +65,10 @@ void tryAWayOn(Session& session) {
     session.run(fmt::format("press {}", session.pick(ways)));
   } else if (G_optionsClass->isExpanded()) {
     session.run(fmt::format("tap {} {}", BESIDE_THE_FAN.x, BESIDE_THE_FAN.y));
+  } else if (session.roll(0, 3) == 0) {
+    // What covers the whole screen without a named control, such as the debug version's log.
+    const Point centre = display::contentCentre();
+    session.run(fmt::format("tap {} {}", centre.x, centre.y));
   } else if (isInMenu(MenuStatus::MapMenu)) {
     headForFrontier(session);
   }
