@@ -63,8 +63,9 @@ Json mergeLevel(const Json& cloudFields) {
   const auto level = readLevel(cloudFields, "level");
   const auto unlocked = readLevel(cloudFields, "level_unlocked");
   if (level && unlocked && (*unlocked > gameValues.levelUnlocked || *level > gameValues.level)) {
+    // The level is never beyond the frontier, or passing it would unlock nothing.
     gameValues.level = *level;
-    gameValues.levelUnlocked = *unlocked;
+    gameValues.levelUnlocked = std::max(*unlocked, *level);
     return {};
   }
   gameValues.levelUnlocked = std::max(gameValues.levelUnlocked, gameValues.level);

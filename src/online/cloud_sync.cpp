@@ -1,5 +1,6 @@
 #include "online/cloud_sync.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/deployment.h"
@@ -130,8 +131,11 @@ void CloudSync::storeLevel(int level, int levelUnlocked) {
 
 void CloudSync::syncDataToServer() {
   if (!records_.contains(cloud::Record::Score) || !records_.contains(cloud::Record::Level)) return;
-  for (const cloud::RecordKind& kind : cloud::RECORD_KINDS) {
-    update(kind.record, cloud::resetFields(kind));
+  // The frontier goes last, after the results that it stands for.
+  using enum cloud::Record;
+  for (const cloud::Record record : {Score, Stars, Items, Level}) {
+    const auto kind = std::ranges::find(cloud::RECORD_KINDS, record, &cloud::RecordKind::record);
+    update(record, cloud::resetFields(*kind));
   }
 }
 

@@ -55,6 +55,7 @@ TEST_F(CloudMergeTest, TheFurtherFrontierWins) {
       {R"({"level": 2, "level_unlocked": 2})", {6, 5}, {6, 6}, true},
       {R"({"level": 7, "level_unlocked": "7"})", {3, 3}, {3, 3}, true},
       {R"({"level": -1, "level_unlocked": 9000})", {3, 3}, {1, LEVEL_COUNT}, false},
+      {R"({"level": 6, "level_unlocked": 4})", {3, 3}, {6, 6}, false},
   };
   for (const auto& [cloud, local, merged, isWrittenBack] : cases) {
     SCOPED_TRACE(cloud);
