@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "core/text/localization.h"
+#include "gameplay/items.h"
 #include "gameplay/rules.h"
 #include "shop/iap_list.h"
 #include "shop/megastore.h"
@@ -201,6 +202,24 @@ TEST_F(ShopJourney, ARowReleasedBeyondTheListLetsGoOfTheFinger) {
   EXPECT_NEAR(drive::findControl("buy.magnet")->width(), button.width(), 0.01);
   tap({150, 300});
   EXPECT_FALSE(waitForControl("no", 1000));
+}
+
+// The player has come back from the maker's page while the store stayed open.
+TEST_F(ShopJourney, ARewardOnceClaimedIsDoneWithAndThenGoneFromTheList) {
+  options.isPaid = false;
+  launchIntoStore(1);
+  const double rewarded = gameValues.diamonds + *item("facebook").addDiamonds;
+  gameSupport::IAP_facebookLikeUnlock();
+  EXPECT_EQ(gameValues.diamonds, rewarded);
+  EXPECT_TRUE(showsText(numberText(rewarded)));
+  pressRow("facebook");
+  EXPECT_FALSE(waitForControl("ok", 1000)) << "the row still took a press";
+
+  restart();
+  EXPECT_EQ(item("facebook").usedOnce, true);
+  choose("wallet");
+  EXPECT_TRUE(waitForControl("buy.twitter"));
+  EXPECT_FALSE(hasControl("buy.facebook"));
 }
 
 TEST_F(ShopJourney, OnlyTheFreeEditionHasTheDiamondsTab) {
