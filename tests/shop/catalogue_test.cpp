@@ -49,6 +49,15 @@ TEST_F(CatalogueTest, ABadRowIsRefusedByItsKey) {
   }
 }
 
+// What the icons can draw, the catalogue may name.
+TEST_F(CatalogueTest, AnOverlayMayComeFromEitherSheet) {
+  for (const char* overlay : {"item_saving", "icon_yes"}) {
+    Json file = json::loadAsset(iap_list::CATALOGUE_FILE);
+    file["magnet"]["iconOverlay"] = overlay;
+    EXPECT_NO_THROW(iap_list::readCatalogue(file)) << overlay;
+  }
+}
+
 TEST_F(CatalogueTest, EveryRowHasItsTexts) {
   for (const Product& row : iap_list::listOfProducts()) {
     EXPECT_TRUE(hasTranslation(row.key + "_name")) << row.key;

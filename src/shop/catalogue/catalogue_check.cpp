@@ -99,9 +99,10 @@ void checkItem(const Product& row, const SkeletonData& skeleton) {
   checkPrices(row);
   if (row.isCharacter()) checkCharacter(row, skeleton);
   checkIcon(row);
-  for (const auto& frame : {row.iconOverlay, row.iconUpgrade, row.buyButton}) {
-    checkPicture(row, *menu_SS, frame);
-  }
+  // An overlay is drawn from the sheet that holds it, like the picture beneath.
+  if (row.iconOverlay)
+    checkPicture(row, *megastore::sheetOfIcon(*row.iconOverlay), row.iconOverlay);
+  for (const auto& frame : {row.iconUpgrade, row.buyButton}) checkPicture(row, *menu_SS, frame);
 }
 
 void checkPresence(const std::vector<Product>& rows, std::string_view key) {
