@@ -54,4 +54,28 @@ TEST_F(Texts, AreAlignedAndRedrawnWhenTheyChange) {
   EXPECT_THAT(litPixels(), testing::ElementsAre(0, 0));
 }
 
+TEST_F(Texts, EmbossedOnesCastAShadowBelowTheirLetters) {
+  coverScreen(Color::grey(0.5));
+  // The lowest rows that hold a letter's light and a shadow's dark, which white letters alone
+  // cannot give the grey beneath them.
+  const auto lowestRows = [](bool isEmbossed) {
+    const auto text = makeRef<Text>("HH", TextStyle{.size = 20, .isEmbossed = isEmbossed});
+    text->setPosition(CENTRE);
+    const Bitmap shot = renderer::screenshot();
+    text->removeSelf();
+    std::array<int, 2> lowest{-1, -1};
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (shot.at(x, y).r > 200) lowest[0] = y;
+        if (shot.at(x, y).r < 110) lowest[1] = y;
+      }
+    }
+    return lowest;
+  };
+  EXPECT_EQ(lowestRows(false)[1], -1);
+  const auto [lit, dark] = lowestRows(true);
+  EXPECT_GE(lit, 50);
+  EXPECT_GT(dark, lit);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/display/screen.h"
 #include "platform/input/dispatch.h"
+#include "platform/motion/timer.h"
 #include "support/drawing_fixture.h"
 
 namespace {
@@ -120,6 +121,23 @@ TEST_F(Touches, MakeATapOnlyWhenTheFingerStaysPut) {
   EXPECT_EQ(send(Phase::Ended), "t");
   send();
   EXPECT_EQ(send(Phase::Cancelled), "t");
+}
+
+TEST_F(Touches, KeepTheClockOfFramesAndTimers) {
+  double frameTime = -1;
+  const Subscription frames = events::onFrame([&] { frameTime = host::now(); });
+  step(7);
+  double touchTime = -1;
+  double firedAt = -1;
+  screenWide = events::onTouch([&](const TouchEvent& event) {
+    touchTime = event.time;
+    timer::performWithDelay(50, [&] { firedAt = host::now(); });
+    return true;
+  });
+  send();
+  EXPECT_EQ(touchTime, frameTime);
+  wait(50);
+  EXPECT_NEAR(firedAt, touchTime + 50, 1e-6);
 }
 
 using Listeners = EngineTest;
