@@ -28,6 +28,20 @@ TEST_F(Drawing, BlendsFadeWithTheAlphaOfEveryAncestor) {
   }
 }
 
+TEST_F(Drawing, ATintMultipliesThePicturesOwnColoursWhateverTheBlend) {
+  paintAsset("halves.png", {100, 100}, [](int x, int) { return x < 50 ? RED : LIT; });
+  coverScreen(Color::grey(0.4));
+  const auto image = display::newImageRect("halves.png", 100, 100);
+  image->setPosition(CENTRE);
+  image->fillColor = {0.5, 1, 0.25};
+  EXPECT_THAT(pixelAt(25, 50), IsColour(128, 0, 0));
+  EXPECT_THAT(pixelAt(75, 50), IsColour(128, 255, 64));
+
+  image->blendMode = BlendMode::Add;
+  EXPECT_THAT(pixelAt(25, 50), IsColour(230, 102, 102));
+  EXPECT_THAT(pixelAt(75, 50), IsColour(230, 255, 166));
+}
+
 TEST_F(Drawing, ClearPixelsLendNoColourToTheirNeighbours) {
   paintAsset("edge.png", {2, 1}, [](int x, int) { return x == 0 ? RED : Pixel{0, 255, 0, 0}; });
   display::newImageRect("edge.png", 100, 100)->setPosition(CENTRE);
