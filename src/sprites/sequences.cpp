@@ -48,8 +48,13 @@ void addAnimations(SpriteSheet& sheet, std::initializer_list<Animation> animatio
   }
 }
 
-void addStill(SpriteSheet& sheet, std::string name, std::string_view frameName) {
-  sheet.sequences.push_back({.name = std::move(name), .frames = {sheet.frameNumber(frameName)}});
+constexpr double STILL_TIME = 1000;
+
+// A single frame shown for a second, or without a time when made for every frame by rule.
+void addStill(SpriteSheet& sheet, std::string name, std::string_view frameName,
+              std::optional<double> time = STILL_TIME) {
+  sheet.sequences.push_back(
+      {.name = std::move(name), .frames = {sheet.frameNumber(frameName)}, .time = time});
 }
 
 // The plasma's frames backwards, two forward steps at a time, so that the black hole shudders.
@@ -62,38 +67,22 @@ Numbers blackHoleShudder() {
 }  // namespace
 
 void addFrameSequences(SpriteSheet& sheet) {
-  for (const auto& [name, number] : sheet.frameIndex()) addStill(sheet, name, name);
+  for (const auto& [name, number] : sheet.frameIndex()) {
+    addStill(sheet, name, name, std::nullopt);
+  }
 }
 
 void addPlanetSequences(SpriteSheet& sheet) {
-  for (const char* name : {"smoke",
-                           "glow",
-                           "planet_glow",
-                           "black_hole_glow",
-                           "flag_pole",
-                           "sunflower_off",
-                           "sunflower_on",
-                           "normal_snow",
-                           "normal_rock",
-                           "normal_grass",
-                           "normal_sand",
-                           "normal_water",
-                           "normal_metal",
-                           "special_time",
-                           "special_invisible",
-                           "special_forceout",
-                           "special_sunrise_off",
-                           "sunflower",
-                           "well",
-                           "telescope",
-                           "dog",
-                           "kennel",
-                           "sheep",
-                           "house",
-                           "lamp"}) {
+  for (const char* name : {"smoke", "glow", "planet_glow", "black_hole_glow", "flag_pole"}) {
     addStill(sheet, name, name);
   }
-  for (const std::string name : {"sunrise_add", "time_led", "forceout_moving"}) {
+  const Numbers wave = run(1, 30) + run(29, 1);
+  addAnimations(sheet, {
+                           {"flag_wave", "flag_wave_{:02}", 2000, wave},
+                           {"seed_flag", "flag_wave_{:02}", 2000, wave},
+                       });
+  for (const char* name : {"sunflower_off", "sunflower_on"}) addStill(sheet, name, name);
+  for (const std::string name : {"sunrise_add", "time_led"}) {
     addStill(sheet, name, "special_" + name);
   }
   // These sequences are named by the ticks left, their frames by the ticks gone.
@@ -101,15 +90,18 @@ void addPlanetSequences(SpriteSheet& sheet) {
     addStill(sheet, fmt::format("forceout_time{}", left),
              fmt::format("special_forceou_time{}", FORCEOUT_SECONDS - left));
   }
-
-  const Numbers wave = run(1, 30) + run(29, 1);
+  addStill(sheet, "forceout_moving", "special_forceout_moving");
   addAnimations(sheet,
                 {
-                    {"flag_wave", "flag_wave_{:02}", 2000, wave},
-                    {"seed_flag", "flag_wave_{:02}", 2000, wave},
                     {"grav_sun0000", "grav_sun{:04}", 1000, run(0, 15)},
                     {"grav_black_hole", "grav_sun{:04}", 1000, run(15, 4) + Numbers{{2, 2, 1, 0}}},
                 });
+  for (const char* name :
+       {"normal_snow", "normal_rock", "normal_grass", "normal_sand", "normal_water", "normal_metal",
+        "special_time", "special_invisible", "special_forceout", "special_sunrise_off", "sunflower",
+        "well", "telescope", "dog", "kennel", "sheep", "house", "lamp"}) {
+    addStill(sheet, name, name);
+  }
 }
 
 void addBonusSequences(SpriteSheet& sheet) {
@@ -126,6 +118,12 @@ void addBonusSequences(SpriteSheet& sheet) {
                            {"heart", "heart{:04}", 750, run(0, 14)},
                            {"black_hole", "plasma{:04}", 1000, blackHoleShudder()},
                        });
+}
+
+void addCloudSequences(SpriteSheet& sheet) {
+  for (const char* name : {"cloud_1", "cloud_2", "cloud_3", "glow_black", "back"}) {
+    addStill(sheet, name, name);
+  }
 }
 
 void addEffectSequences(SpriteSheet& sheet) {

@@ -12,5 +12,6 @@ void addFrameSequences(SpriteSheet& sheet);
 void addPlanetSequences(SpriteSheet& sheet);
 void addBonusSequences(SpriteSheet& sheet);
 void addEffectSequences(SpriteSheet& sheet);
+void addCloudSequences(SpriteSheet& sheet);
 
 }  // namespace sprites

@@ -92,10 +92,10 @@ void load() {
   addFrameSequences(*heads_SS);
   addFrameSequences(*menu_SS);
   addFrameSequences(*items_SS);
-  addFrameSequences(*clouds_SS);
   addPlanetSequences(*planets_SS);
   addBonusSequences(*bonuses_SS);
   addEffectSequences(*effects_SS);
+  addCloudSequences(*clouds_SS);
 }
 
 Ref<SpriteSheet> findSheet(std::string_view name) {

@@ -34,6 +34,46 @@ TEST_F(SpritesTest, SequencesRunOverTheRightFrames) {
   }
 }
 
+TEST_F(SpritesTest, APassTakesTheTimeOfTheFirstSequenceOfItsName) {
+  using sprites::getSpriteAnimTime;
+  const struct {
+    const char* sheet;
+    const char* sequence;
+    std::optional<double> time;
+  } cases[] = {
+      {"effects_SS", "starry", 2000},         {"effects_SS", "diamond_boubler_effect", 500},
+      {"effects_SS", "heart", std::nullopt},  {"bonuses_SS", "heart", 750},
+      {"planets_SS", "forceout_time3", 1000}, {"clouds_SS", "back", 1000},
+      {"menu_SS", "gem1", std::nullopt},      {"_heads_SS", "girl2", std::nullopt},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(getSpriteAnimTime(*sprites::findSheet(row.sheet), row.sequence), row.time)
+        << row.sheet << " " << row.sequence;
+  }
+  EXPECT_EQ(sprites::getSpriteGenerationDelta(*effects_SS, "starry", 20), 100);
+  EXPECT_EQ(sprites::getSpriteGenerationDelta(*effects_SS, "starry", 5), 400);
+  EXPECT_EQ(sprites::getSpriteGenerationDelta(*effects_SS, "fireworks_effect", 5), 300);
+}
+
+TEST_F(SpritesTest, TheGivenListsKeepTheirOrder) {
+  const auto names = [](const Ref<SpriteSheet>& sheet) {
+    std::vector<std::string> result;
+    for (const SpriteSequence& sequence : sheet->sequences) result.push_back(sequence.name);
+    return result;
+  };
+  EXPECT_EQ(names(clouds_SS),
+            (std::vector<std::string>{"cloud_1", "cloud_2", "cloud_3", "glow_black", "back"}));
+  const auto planets = names(planets_SS);
+  ASSERT_EQ(planets.size(), 39);
+  EXPECT_EQ(planets[5], "flag_wave");
+  EXPECT_EQ(planets[11], "forceout_time0");
+  EXPECT_EQ(planets[20], "grav_black_hole");
+  EXPECT_EQ(planets.back(), "lamp");
+  EXPECT_EQ(bonuses_SS->sequences.size(), 11);
+  EXPECT_EQ(effects_SS->sequences.size(), 14);
+  EXPECT_EQ(menu_SS->sequences.size(), menu_SS->frameCount());
+}
+
 TEST_F(SpritesTest, AnAskedSizeIsThatOfTheUntrimmedPicture) {
   using support::newImageRectFromSprite;
   EXPECT_DOUBLE_EQ(newImageRectFromSprite(menu_SS, "icon_time_moon", 60, 60)->width(),

@@ -41,8 +41,8 @@ struct SpriteSequence {
   static constexpr int FOREVER = 0;
 
   std::string name;
-  std::vector<int> frames;  // In play order.
-  double time = 1000;       // Milliseconds for one pass.
+  std::vector<int> frames;     // In play order.
+  std::optional<double> time;  // Milliseconds for one pass; one second when not given.
   int loopCount = FOREVER;
   Direction loopDirection = Direction::Forward;
 };

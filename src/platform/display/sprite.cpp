@@ -11,6 +11,7 @@ namespace {
 
 // A sequence with no time of its own still takes some, so that it can be divided into frames.
 constexpr double MIN_SEQUENCE_TIME = 1;
+constexpr double DEFAULT_SEQUENCE_TIME = 1000;
 
 constinit ModuleState<Roster<Sprite>> playing;
 
@@ -70,7 +71,7 @@ void Sprite::leaveDisplay() {
 }
 
 double Sprite::frameDuration() const {
-  return std::max(sequence_->time, MIN_SEQUENCE_TIME) / numFrames();
+  return std::max(sequence_->time.value_or(DEFAULT_SEQUENCE_TIME), MIN_SEQUENCE_TIME) / numFrames();
 }
 
 void Sprite::showSequenceFrame(int frame) {
