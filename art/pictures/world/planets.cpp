@@ -11,7 +11,8 @@ namespace {
 
 constexpr double SUN_RADIUS = 20;
 
-// A crown of flames that lick outwards. Each tongue has a length and a beat of its own.
+// A crown of flames that lick outwards. Each tongue has a length and a beat of its own; the longest
+// reaches SUN_RADIUS + reach, which must stay inside the frame.
 void paintFlames(const Brush& brush, double time, int tongues, double reach, const Colour& root,
                  const Colour& tip) {
   brush.shade([&](double r, double angle) {
@@ -35,7 +36,7 @@ void paintSun(const Canvas& canvas) {
   const Point drift = polar(time, 0.02);
   {
     const Brush brush(canvas);
-    paintFlames(brush, time, 13, 6.8, colour("#e83008"), colour("#c00c24"));
+    paintFlames(brush, time, 13, 6.4, colour("#e83008"), colour("#c00c24"));
     paintFlames(brush, time + 2, 19, 4, colour("#ffb01e"), colour("#ff6a0c"));
     brush.shade([&](double r, double angle) {
       // Distances along the ball's surface crowd together at its edge.
