@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "builder/canvas.h"
+#include "builder/font.h"
 
 namespace art {
 namespace {
@@ -47,19 +48,31 @@ void writeContactSheet(const Manifest& manifest, const Path& file, int scale,
   const std::regex wanted(filter);
   std::vector<Cell> cells;
   int x = MARGIN, y = MARGIN, right = MARGIN, bottom = MARGIN;
-  for (const Picture& picture : allPictures(manifest)) {
-    if (!std::regex_search(picture.name, wanted)) continue;
-    // Only the first frame of a run is named in full, which keeps the run's frames close together.
-    const std::string label = picture.index == 0 ? picture.name : std::to_string(picture.index);
-    const int width = std::max<int>(picture.width * scale, label.size() * LETTER_WIDTH);
+  const auto place = [&](std::pair<std::string, Bitmap> shown) {
+    auto& [label, bitmap] = shown;
+    const int width = std::max<int>(bitmap.width(), label.size() * LETTER_WIDTH);
     if (x + width > PAGE_WIDTH) {
       x = MARGIN;
       y = bottom;
     }
-    cells.push_back({label, picture.render(scale), x, y});
+    bottom = std::max(bottom, y + bitmap.height() + LABEL_HEIGHT + MARGIN);
+    cells.push_back({std::move(label), std::move(bitmap), x, y});
     x += width + MARGIN;
     right = std::max(right, x);
-    bottom = std::max(bottom, y + picture.height * scale + LABEL_HEIGHT + MARGIN);
+  };
+  for (const Picture& picture : allPictures(manifest)) {
+    if (!std::regex_search(picture.name, wanted)) continue;
+    // Only the first frame of a run is named in full, which keeps the run's frames close together.
+    const std::string label = picture.index == 0 ? picture.name : std::to_string(picture.index);
+    place({label, picture.render(scale)});
+  }
+  // A glyph page is shown whole, at the scale of the frames.
+  for (const Font& font : manifest.fonts) {
+    const std::string label = "images/" + pageFile(font);
+    if (!std::regex_search(label, wanted)) continue;
+    Bitmap page = std::move(bakeFont(font).page);
+    if (scale < FONT_PIXELS_PER_UNIT) page = page.reduced(FONT_PIXELS_PER_UNIT / scale);
+    place({label, std::move(page)});
   }
 
   Bitmap page(right, bottom);

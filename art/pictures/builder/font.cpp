@@ -12,7 +12,7 @@
 namespace art {
 namespace {
 
-constexpr int PIXELS_PER_UNIT = 4;
+constexpr int PIXELS_PER_UNIT = FONT_PIXELS_PER_UNIT;
 constexpr int PAGE_WIDTH = 1024;
 // In pixels: the clear room between glyphs, and on either side of a glyph's ink and outline.
 constexpr int GAP = 4, MARGIN = 1;
@@ -163,7 +163,7 @@ std::string describeKerning(Typesetter& typesetter, const std::vector<Glyph>& gl
 
 }  // namespace
 
-void writeFont(const Font& font, const Path& assetsFolder) {
+BakedFont bakeFont(const Font& font) {
   Typesetter typesetter(font);
   if (!font.face.starts_with(typesetter.family(font.characters)) ||
       !typesetter.hasGlyphs(font.characters)) {
@@ -174,17 +174,22 @@ void writeFont(const Font& font, const Path& assetsFolder) {
 
   Bitmap page(PAGE_WIDTH, packer.usedHeight());
   for (const Glyph& glyph : glyphs) paint(page.context(), font, typesetter, glyph);
-  const std::string pageFile = font.name + "_0.png";
-  page.save(assetsFolder / "images" / pageFile);
-
   const std::string header = fmt::format(
       "info face=\"{}\" size={}\n"
       "common lineHeight={} base={} scaleW={} scaleH={} pages=1\n"
       "page id=0 file=\"{}\"\n",
       font.face, pixels(font.size), pixels(font.lineHeight), pixels(font.base), page.width(),
-      page.height(), pageFile);
-  writeFile(assetsFolder / "data" / (font.name + ".fnt"),
-            header + describeGlyphs(font, glyphs) + describeKerning(typesetter, glyphs));
+      page.height(), pageFile(font));
+  return {std::move(page),
+          header + describeGlyphs(font, glyphs) + describeKerning(typesetter, glyphs)};
+}
+
+std::string pageFile(const Font& font) { return font.name + "_0.png"; }
+
+void writeFont(const Font& font, const Path& assetsFolder) {
+  const BakedFont baked = bakeFont(font);
+  baked.page.save(assetsFolder / "images" / pageFile(font));
+  writeFile(assetsFolder / "data" / (font.name + ".fnt"), baked.description);
 }
 
 }  // namespace art

@@ -5,7 +5,18 @@
 
 namespace art {
 
-// Writes "data/<name>.fnt" and "images/<name>_0.png", at four pixels to the unit.
+inline constexpr int FONT_PIXELS_PER_UNIT = 4;
+
+struct BakedFont {
+  Bitmap page;              // At `FONT_PIXELS_PER_UNIT`.
+  std::string description;  // BMFont's text format.
+};
+
+// Throws when the face is not installed or lacks a letter, or a glyph does not fit the line.
+BakedFont bakeFont(const Font& font);
+// The page's file name, inside "images/".
+std::string pageFile(const Font& font);
+// Writes "data/<name>.fnt" and "images/<name>_0.png".
 void writeFont(const Font& font, const Path& assetsFolder);
 
 }  // namespace art
