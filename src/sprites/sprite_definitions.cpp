@@ -66,7 +66,8 @@ Ref<SpriteSheet> readSheet(const std::string& descriptionFile, const std::string
 
 Ref<SpriteSheet> loadCharacterSheet(const std::string& name) {
   const std::string folder = spineboySSPath + name;
-  return (*sheets)[name + "_SS"] = readSheet(folder + "/spritesheet.json", folder + "/texture.png");
+  return (*sheets)[name + "_SS"] =
+             readSheet(folder + "/spritesheet.json", folder + spineboySSFilename);
 }
 
 Ref<SpriteSheet> loadGameSheet(const std::string& name) {

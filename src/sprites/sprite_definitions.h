@@ -35,6 +35,8 @@ extern Global<SpriteSheet> heads_SS;
 
 // The folder of the character's skeleton, costume sheets and shop icons.
 inline constexpr char spineboySSPath[] = "data/spineboy/";
+// The image of a character sheet, inside its folder.
+inline constexpr char spineboySSFilename[] = "/texture.png";
 
 namespace sprites {
 
