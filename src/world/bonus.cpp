@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "core/config.h"
 #include "core/support/geometry.h"
 #include "gameplay/sound.h"
 #include "platform/host/random.h"
@@ -44,9 +43,7 @@ constexpr double PLASMA_CORE_SCALE = 0.7;
 constexpr double PLASMA_SHELL_SCALE = 0.9;
 constexpr double MAGNET_GLOW_SCALE = 1.75;
 constexpr std::array<double, PARTS_IN_SET> SAVING_GLOW_GROWTH{1, 1.25, 1.75};  // By parts held.
-// Of its planet's speed as it was asked for, before the time scale: the ring turns against the
-// planet, as fast as the planet itself turns.
-constexpr double RING_SPIN_SHARE = -0.5;
+constexpr double RING_SPIN_SHARE = -0.5;                                       // Of its planet's.
 
 const BonusType& bonusType(BonusKind kind) { return bonus_type[static_cast<std::size_t>(kind)]; }
 
@@ -158,7 +155,7 @@ void createPlanetBonus(Planet& planet, const BonusRing& ring) {
     const Ref<Bonus> bonus = createBonus(planet, planet.position(), kind);
     bonus->onPlanet = true;
     bonus->onPlanetRotation = std::ceil(number * 360.0 / ring.bonusCount);
-    bonus->onPlanetDirection = RING_SPIN_SHARE * planet.rot_speed / gfxTimescale;
+    bonus->onPlanetDirection = RING_SPIN_SHARE * planet.rot_speed;
   }
   if (ring.bonusCount > 1) planet.planetBonuses = ring.bonusCount;
 }

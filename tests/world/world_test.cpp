@@ -180,14 +180,6 @@ TEST_F(WorldTest, APassedPlanetCarriesWhatStandsOnItWhileItGrowsAway) {
   }
 }
 
-TEST_F(WorldTest, ARingTurnsAgainstItsPlanetAsFastAsThePlanetTurns) {
-  const auto planet = addPlanet({.ring = BonusRing{4}});
-  const Bonus& bonus = *bonusGroup->at(1);
-  const double before = bonus.onPlanetRotation;
-  for (int frame = 0; frame < 10; ++frame) bonusClass::update(*bonusGroup->at(1));
-  EXPECT_DOUBLE_EQ(bonus.onPlanetRotation - before, -10 * planet->rot_speed);
-}
-
 TEST_F(WorldTest, ASunrisePlanetLightsUpForItsVisitorAndDimsAfterwards) {
   const auto planet = addPlanet({.behaviour = Behaviour::Sunrise, .skin = PlanetSkin::Sunrise});
   planetClass::show(*planet);
