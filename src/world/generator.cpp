@@ -28,7 +28,7 @@ constexpr double GRAVITRON_SPIN_SHARE = 0.25;
 
 constexpr int CALM_INFINITY_PLANETS = 3;  // Up to this many, an endless run has no hazards.
 constexpr double LARGE_PLANET_CHANCE = 0.1;
-constexpr double LARGE_PLANET_PROGRESS = 0.5;
+constexpr double LARGE_PLANET_SMALLEST_RADIUS = 60;
 
 constexpr double COMET_CLOCK_LIMIT = 95;
 constexpr double TUTORIAL_COMET_CLOCK_LIMIT = 106;
@@ -203,7 +203,8 @@ void rollLargePlanet(Step& step) {
       step.target.radius <= (far.radius_min + far.radius_max) / 2) {
     return;
   }
-  step.target.radius = std::lerp(60, 70, roll / LARGE_PLANET_CHANCE);
+  step.target.radius =
+      std::lerp(LARGE_PLANET_SMALLEST_RADIUS, LARGE_PLANET_RADIUS, roll / LARGE_PLANET_CHANCE);
   step.target.rot_speed = std::lerp(8, 10, rng::uniform());
   G_log->add(fmt::format("MEGA PLANET (radius, speed) : {:.1f}, {:.1f}", step.target.radius,
                          step.target.rot_speed));

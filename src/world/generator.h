@@ -3,6 +3,11 @@
 
 namespace generator {
 
+// Late in an endless run, a lone target larger than the mean at full distance may grow in place up
+// to this radius, beyond half of that distance.
+inline constexpr double LARGE_PLANET_RADIUS = 70;
+inline constexpr double LARGE_PLANET_PROGRESS = 0.5;
+
 // Whether the new planet may carry a part of the magnet or the saving star.
 enum class Parts { Forbidden, Allowed };
 

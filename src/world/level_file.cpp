@@ -181,6 +181,20 @@ void readGoal(Entry& entry, Level& level) {
   entry.read("tutorial", level.tutorial, Presence::Optional);
 }
 
+// A chance of 1 serves the level's own subject; a level after it that gives no chance of its own
+// would quietly be about the same thing.
+void checkNoCertaintyFlows(Entry& entry, const Level& previous) {
+  const std::pair<const char*, double Generation::*> chances[] = {
+      {"saving_pct", &Generation::saving_pct},
+      {"magnet_pct", &Generation::magnet_pct},
+      {"comet_pct", &Generation::comet_pct},
+  };
+  for (const auto& [field, chance] : chances) {
+    entry.place.require(previous.*chance < 1 || entry.find(field, Presence::Optional), field,
+                        "of 1 flows on from the level before, so give it again");
+  }
+}
+
 // The level that follows those of the campaign so far, and inherits from the last of them.
 Level readNextLevel(const Json& object, const LevelParams& campaign, const KindsByName& kinds) {
   const int number = campaign.levels.size() + 1;
@@ -204,6 +218,7 @@ Level readNextLevel(const Json& object, const LevelParams& campaign, const Kinds
   readGeneration(entry, level, kinds, inherited);
   entry.read("timerAdd", level.timerAdd, inherited);
   entry.rejectUnknownFields();
+  if (number > 1) checkNoCertaintyFlows(entry, campaign.levels[number - 1]);
   return level;
 }
 

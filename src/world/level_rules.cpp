@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "world/generator.h"
 #include "world/level_file.h"
 
 namespace levelFile {
@@ -18,10 +19,12 @@ constexpr int FIRST_LEVEL_WITH_REBORN = 3;
 constexpr int EARLIEST_INFINITY_LEVEL = 2;
 constexpr int LATEST_INFINITY_LEVEL = 9;
 constexpr double SCORE_STEP = 10;
+// The first level shows its jump hints on the first three planets.
+constexpr double FIRST_LEVEL_LEAST_HOPS = 3;
 // A run's first target lies level 1's mean gap from the home planet, centre to centre.
 constexpr double FIRST_TARGET_CLEARANCE = 120;
 // Around smaller planets every path that a black hole bends ends inside it.
-constexpr double SMALLEST_RADIUS_BESIDE_BLACK_HOLE = 40;
+constexpr double SMALLEST_RADIUS_BESIDE_BLACK_HOLE = 45;
 
 template <class T>
 bool isOneOf(T value, std::initializer_list<T> values) {
@@ -110,10 +113,11 @@ void checkSubjects(const Level& level, const Place& place) {
     place.require(!isNeeded || isGenerated, field, "lacks what the objective or the card needs");
   };
   provide(isOneOf(goal, {CollectMagnetParts, BonusesWithMagnet}) ||
-              level.tutorial == TutorialKind::Magnet,
+              level.bonusKind == BonusKind::Magnet || level.tutorial == TutorialKind::Magnet,
           "magnet_pct", level.magnet_pct > 0);
-  provide(goal == UseSavingStar || level.tutorial == TutorialKind::Saving, "saving_pct",
-          level.saving_pct > 0);
+  provide(goal == UseSavingStar || level.bonusKind == BonusKind::Saving ||
+              level.tutorial == TutorialKind::Saving,
+          "saving_pct", level.saving_pct > 0);
   provide(goal == TakeComet || level.tutorial == TutorialKind::Comet, "comet_pct",
           level.comet_pct > 0);
   provide(level.bonusKind == BonusKind::Plasma || level.tutorial == TutorialKind::Plasma,
@@ -144,6 +148,11 @@ void checkOpening(const NumberedList<Level>& levels) {
   const double meanRadius = (start.radius_min + start.radius_max) / 2;
   const Place first = Place::ofLevel(1);
   first.require(!levels[1].tutorial, "tutorial", "would hide the hints of the first jumps");
+  first.require(isOneOf(levels[1].objective, {Hops, HopsWithoutChain, HopsWithoutCleanup,
+                                              HopsWithoutChainAndCleanup, VisitPlanetsInTime}),
+                "objective", "must count hops, so that the hints of the first jumps are seen");
+  first.require(levels[1].param >= FIRST_LEVEL_LEAST_HOPS, "param",
+                fmt::format("must ask for {} hops or more", FIRST_LEVEL_LEAST_HOPS));
   first.require(meanGap - meanRadius >= FIRST_TARGET_CLEARANCE, "distanceZero_dist",
                 fmt::format("must average {} more than the radius", FIRST_TARGET_CLEARANCE));
 
@@ -177,9 +186,31 @@ void checkSectors(const NumberedList<Sector>& sectors) {
   }
 }
 
-void checkInfinity(const InfinityRecord& record) {
+// The shortest gap between two surfaces that a level can draw.
+double shortestGap(const Generation& record) {
+  return std::min(record.distanceZero.dist_min, record.distanceMax.dist_min);
+}
+
+// A large planet grows towards the planet before it, and leaves a hop no shorter than the story's.
+void checkLargePlanets(const InfinityRecord& record, const NumberedList<Level>& levels) {
+  double storyGap = shortestGap(levels[1]);
+  for (const Level& level : levels) storyGap = std::min(storyGap, shortestGap(level));
+  const StepRanges& near = record.distanceZero;
+  const StepRanges& far = record.distanceMax;
+  const double gapWhenLarge = std::min(
+      std::lerp(near.dist_min, far.dist_min, generator::LARGE_PLANET_PROGRESS), far.dist_min);
+  const double growth = generator::LARGE_PLANET_RADIUS - (far.radius_min + far.radius_max) / 2;
+  Place{"infinity"}.require(
+      std::floor(gapWhenLarge) - growth >= storyGap, "distanceMax_dist",
+      fmt::format(
+          "leaves too short a hop to a planet grown to radius {}: {} against {} in the story",
+          generator::LARGE_PLANET_RADIUS, std::floor(gapWhenLarge) - growth, storyGap));
+}
+
+void checkInfinity(const InfinityRecord& record, const NumberedList<Level>& levels) {
   const Place place{"infinity"};
   checkGeneration(record, place);
+  checkLargePlanets(record, levels);
   place.require(!contains(record.bonus_kind, BonusKind::Plasma), "bonus_kind",
                 "cannot hold plasma, which would drain the hidden clock");
   place.require(
@@ -219,7 +250,7 @@ void checkCampaign(const LevelParams& campaign) {
   }
   checkOpening(levels);
   checkCards(levels);
-  checkInfinity(campaign.infinity);
+  checkInfinity(campaign.infinity, levels);
 }
 
 }  // namespace levelFile

@@ -61,6 +61,10 @@ TEST_F(LevelFileTest, AMistakeIsReportedWithItsEntryAndField) {
       {"/levels/0", R"({"objective": "score", "param": 1})", R"(level 1: "param")"},
       {"/levels/0", R"({"objective": "seedFlag"})", R"(level 1: "planet_kind")"},
       {"/levels/0", R"({"seconds": 5})", R"(level 1: "seconds")"},
+      {"/levels/0", R"({"param": 2})", R"(level 1: "param")"},
+      {"/levels/2", R"({"bonusKind": "magnet"})", R"(level 3: "magnet_pct")"},
+      {"/levels/16", R"({"magnet_pct": null})", R"(level 17: "magnet_pct")"},
+      {"/levels/54", R"({"distanceZero_radius": [42, 56]})", R"(level 55: "grav_kind")"},
       {"/levels/29", R"({"commet_pct": 0.5})", R"(level 30: "commet_pct")"},
       {"/levels/29", R"({"param": "many"})", R"(level 30: "param")"},
       {"/levels/29", R"({"star_scores": [10, 10, 30]})", R"(level 30: "star_scores")"},
@@ -68,6 +72,7 @@ TEST_F(LevelFileTest, AMistakeIsReportedWithItsEntryAndField) {
       {"/levels/29", R"({"distanceMax_speed": [0, 1]})", R"(level 30: "distanceMax_speed")"},
       {"/kinds/unbalanced", R"({"skin": ["normal_water"]})", R"(kind unbalanced: "skin")"},
       {"/infinity", R"({"bonus_kind": ["plasma"]})", R"(infinity: "bonus_kind")"},
+      {"/infinity", R"({"distanceMax_dist": [160, 250]})", R"(infinity: "distanceMax_dist")"},
   };
   for (const auto& mistake : mistakes) {
     Json faulty = file;
