@@ -17,25 +17,35 @@ namespace {
 using testing::IsEmpty;
 using TextsTest = ContentTest;
 
+template <class T>
+bool isOneOf(T value, std::initializer_list<T> values) {
+  return std::ranges::count(values, value) > 0;
+}
+
 std::vector<std::string> matchesIn(const std::string& text, const std::regex& pattern) {
   return {std::sregex_token_iterator(text.begin(), text.end(), pattern), {}};
 }
 
-void addObjectiveKeys(Names& keys) {
-  for (const Objective& objective : gameObjectives) {
-    if (objective.kind == ObjectiveKind::SpecificBonus) {
-      for (const auto kind : ENUM_TEXTS<BonusKind>) {
-        keys.insert(fmt::format("{}_{}", objective.title, kind));
-      }
-    } else if (objective.kind == ObjectiveKind::SpecificPlanet) {
-      for (const auto kind : {Behaviour::Normal, Behaviour::Unbalanced, Behaviour::ForceOut,
-                              Behaviour::Sunrise, Behaviour::Invisible}) {
-        keys.insert(fmt::format("{}_{}", objective.title, toText(kind)));
-      }
-    } else if (!objective.title.empty()) {
-      keys.insert(objective.title);
+// The keys of the sentences that an objective may read as.
+Names sentenceKeys(const Objective& objective) {
+  Names keys;
+  if (objective.kind == ObjectiveKind::SpecificBonus) {
+    for (const auto kind : ENUM_TEXTS<BonusKind>) {
+      keys.insert(fmt::format("{}_{}", objective.title, kind));
     }
+  } else if (objective.kind == ObjectiveKind::SpecificPlanet) {
+    for (const auto kind : {Behaviour::Normal, Behaviour::Unbalanced, Behaviour::ForceOut,
+                            Behaviour::Sunrise, Behaviour::Invisible}) {
+      keys.insert(fmt::format("{}_{}", objective.title, toText(kind)));
+    }
+  } else if (!objective.title.empty()) {
+    keys.insert(objective.title);
   }
+  return keys;
+}
+
+void addObjectiveKeys(Names& keys) {
+  for (const Objective& objective : gameObjectives) keys.merge(sentenceKeys(objective));
 }
 
 // The keys that the data names or that the code puts together. Those that the code spells out are
@@ -123,6 +133,25 @@ TEST_F(TextsTest, TheTweetFitsWithItsLinkInEveryEdition) {
        {all.iOSPaid, all.iOSFree, all.androidPaid, all.androidFree}) {
     for (const auto& [language, text] : table.at("social_result_default_text")) {
       EXPECT_LE(text.size() + edition.socialTwitterResultLink.size(), MOST_BYTES) << language;
+    }
+  }
+}
+
+// The sentence is filled with the target as %u and a time as %s, in the order of its kind.
+TEST_F(TextsTest, ObjectiveSentencesHoldWhatTheirKindFillsIn) {
+  using enum ObjectiveKind;
+  const std::regex placeholder("%.?");
+  const TextTable table = readTexts();
+  for (const Objective& objective : gameObjectives) {
+    std::vector<std::string> expected{"%u"};
+    if (isOneOf(objective.kind, {Playtime, FlyingTime})) expected = {"%s"};
+    if (objective.kind == MakeChainsAndCleanupsInTime) expected = {"%s", "%u"};
+    if (isOneOf(objective.kind,
+                {GetScoreInTime, VisitPlanetsInTime, MakeChainsInTime, MakeCleanupsInTime})) {
+      expected = {"%u", "%s"};
+    }
+    for (const std::string& key : sentenceKeys(objective)) {
+      EXPECT_EQ(matchesIn(table.at(key).at("en"), placeholder), expected) << key;
     }
   }
 }
