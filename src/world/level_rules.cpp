@@ -122,6 +122,8 @@ void checkSubjects(const Level& level, const Place& place) {
           level.comet_pct > 0);
   provide(level.bonusKind == BonusKind::Plasma || level.tutorial == TutorialKind::Plasma,
           "bonus_kind", contains(level.bonus_kind, BonusKind::Plasma));
+  provide(level.tutorial == TutorialKind::Upgrade, "magnet_pct",
+          level.magnet_pct > 0 || level.saving_pct > 0 || level.comet_pct > 0);
   provide(goal == SeedFlag, "planet_kind", hasObject(level, PlanetObject::FlagPole));
   provide(goal == TurnLightOn, "planet_kind", hasObject(level, PlanetObject::SunflowerOff));
   if (level.planetKind) {

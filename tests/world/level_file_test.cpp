@@ -64,6 +64,7 @@ TEST_F(LevelFileTest, AMistakeIsReportedWithItsEntryAndField) {
       {"/levels/0", R"({"param": 2})", R"(level 1: "param")"},
       {"/levels/2", R"({"bonusKind": "magnet"})", R"(level 3: "magnet_pct")"},
       {"/levels/16", R"({"magnet_pct": null})", R"(level 17: "magnet_pct")"},
+      {"/levels/2", R"({"tutorial": "upgrade"})", R"(level 3: "magnet_pct")"},
       {"/levels/54", R"({"distanceZero_radius": [42, 56]})", R"(level 55: "grav_kind")"},
       {"/levels/29", R"({"commet_pct": 0.5})", R"(level 30: "commet_pct")"},
       {"/levels/29", R"({"param": "many"})", R"(level 30: "param")"},
