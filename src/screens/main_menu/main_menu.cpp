@@ -1,4 +1,4 @@
-// The main menu's comings and goings, the menu input lock, and the way into a run.
+// The main menu's comings and goings, and the way into a run.
 
 #include "core/config.h"
 #include "core/startup.h"
@@ -44,8 +44,6 @@ constexpr double CLEAR_TIME = 250;
 constexpr double PAUSE_AFTER_CLEARING = 750;
 
 struct State {
-  bool menu_active = false;
-  int lockClosings = 0;
   Ref<Button> playButton;
 };
 constinit ModuleState<State> self;
@@ -118,22 +116,6 @@ void leaveResults(bool continueRun) {
 }
 
 }  // namespace
-
-bool isMenuActive() { return self->menu_active; }
-void menu_set_active() { self->menu_active = !notification::isRising(); }
-
-void menu_set_inactive() {
-  self->menu_active = false;
-  ++self->lockClosings;
-}
-
-int lockClosings() { return self->lockClosings; }
-
-Action lateOpening() {
-  return [closings = lockClosings()] {
-    if (closings == lockClosings()) menu_set_active();
-  };
-}
 
 double planetDistance() { return isDisplayTall ? TALL_PLANET_DISTANCE : PLANET_DISTANCE; }
 
