@@ -7,7 +7,6 @@
 #include "core/save/save_files.h"
 #include "gameplay/game.h"
 #include "gameplay/rules.h"
-#include "gameplay/run/run.h"
 #include "shop/iap_list.h"
 #include "state/record_codec.h"
 #include "world/bonus.h"

@@ -27,6 +27,8 @@ void setGameMode(GameMode mode);
 void startGame();
 // Goes on after a reborn.
 void continueGame();
+// Whether the screen state is that of a run under way: in play, paused, or behind its card.
+bool isRunUnderWay();
 
 // The three steps from a death to its result: the death itself, the reborn offer, the settling.
 void endGame(DeathCause cause, const Planet* sun = nullptr);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/config.h"
-#include "gameplay/run/run.h"
+#include "gameplay/game.h"
 #include "platform/host/random.h"
 #include "platform/motion/timer.h"
 #include "state/game_values.h"

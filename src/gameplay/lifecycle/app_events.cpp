@@ -9,7 +9,6 @@
 #include "gameplay/items.h"
 #include "gameplay/lifecycle/setup.h"
 #include "gameplay/rules.h"
-#include "gameplay/run/run.h"
 #include "gameplay/scene_fades.h"
 #include "gameplay/sound.h"
 #include "gameplay/view/sky.h"

@@ -5,9 +5,6 @@
 
 namespace game {
 
-// Whether the screen state is that of a run under way: in play, paused, or behind its card.
-bool isRunUnderWay();
-
 // Adds a planet with the generator of the present mode.
 void generatePlanet(generator::Parts parts);
 
