@@ -154,7 +154,6 @@ class Sprite : public Shape {
   // Goes on from the frame shown; a sequence that has ended starts again.
   void play();
   void pause();
-  bool isPlaying() const;
 
   // Called when a finite sequence ends. The listener may play, change or remove the sprite.
   void setEndListener(std::function<void(Sprite&)> listener);

@@ -37,7 +37,6 @@ void Sprite::setSequence(std::string_view name) {
 const std::string& Sprite::sequence() const { return sequence_->name; }
 int Sprite::numFrames() const { return static_cast<int>(sequence_->frames.size()); }
 int Sprite::frame() const { return frame_; }
-bool Sprite::isPlaying() const { return isPlaying_; }
 
 void Sprite::setFrame(int frame) {
   showSequenceFrame(std::clamp(frame, 1, numFrames()));
