@@ -138,12 +138,14 @@ std::optional<std::string> Coherence::check() {
   return std::nullopt;
 }
 
-// The frame loop of play drives the one time, and the run clock the other.
+// The frame loop of play drives the one time, and the run clock the other. The clock is read from
+// the lifetime's play time, since a skip sets the run's own to the goal of a timed objective.
 bool Coherence::hasRunAdvancedBehindMenu() {
   // The character drops onto its planet while a card is on its way.
   const bool mayAdvance = isPlaying() || (isInMenu(Tutorial) && !menu::isMenuActive());
   const auto menuBefore = std::exchange(menu_, mayAdvance ? std::nullopt : gameValues.menuStatus);
-  const double before = std::exchange(runTime_, gameValues.approximateTimer + gameValues.playtime);
+  const double before =
+      std::exchange(runTime_, gameValues.approximateTimer + gameValues.globalPlaytime);
   return menu_ && menu_ == menuBefore && runTime_ > before;
 }
 
