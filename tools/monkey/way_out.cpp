@@ -10,6 +10,7 @@
 #include "monkey/antics.h"
 #include "platform/display/display.h"
 #include "screens/options/options.h"
+#include "world/level_definitions.h"
 #include "world/player.h"
 
 namespace monkey {
@@ -42,7 +43,9 @@ void headForFrontier(Session& session) {
   const Node* editor = findAnywhere(*display::stage(), "editor.handles");
   if (editor && editor->isVisible) session.run("press editor.lock");
 
-  const std::string frontier = fmt::format("level.{}", gameValues.level);
+  // At the end of the story the frontier is the hidden last record, and the level before it plays.
+  const int lastPlayable = static_cast<int>(levelParams.levels.size()) - 1;
+  const std::string frontier = fmt::format("level.{}", std::min(gameValues.level, lastPlayable));
   const Node* planet = findAnywhere(*display::stage(), frontier);
   if (!planet) session.fail("the map has no " + frontier);
   const Point centre = display::contentCentre();
