@@ -28,7 +28,6 @@ constexpr Layer LAYERS[] = {
 
 constexpr double LOGO_SCALE = 0.8;
 constexpr double LOGO_HEIGHT_SHARE = 0.2;
-constexpr double FADE_TIME = 500;
 constexpr double ENTRY_DROP = 5;
 constexpr double EXIT_RISE = 10;
 
@@ -108,15 +107,15 @@ void showLogo(double delay, bool fromSplash) {
   logo->toFront();
   support::animate(logo, {.y = gameLogo_position(),
                           .alpha = 1,
-                          .time = FADE_TIME,
+                          .time = LOGO_FADE_TIME,
                           .delay = delay,
                           .easing = easing::inOutQuad});
   startSparkles();
 }
 
-void hideLogo() {
+void hideLogo(double time) {
   support::animateThenHide(self->gameLogo,
-                           {.y = self->gameLogo->y - EXIT_RISE, .alpha = 0, .time = FADE_TIME});
+                           {.y = self->gameLogo->y - EXIT_RISE, .alpha = 0, .time = time});
 }
 
 }  // namespace menu

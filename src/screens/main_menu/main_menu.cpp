@@ -192,11 +192,13 @@ void event_play(bool continueRun) {
   }
 }
 
+// The planet stays, still, behind the alert.
 void hideMenuWhenLanguageSet() {
   // On the main menu the back key would close the alert below, and leave an empty screen.
   setScreen(MenuStatus::OptionsMenu);
   menu_set_inactive();
-  clearScenery();
+  game::removeListeners();
+  hideLogo(CLEAR_TIME);
   support::animateThenHide(self->playButton, {.alpha = 0, .time = CLEAR_TIME});
   megastore::hideStoreButton(0, CLEAR_TIME);
   G_facebookState->hide();

@@ -7,10 +7,12 @@ namespace menu {
 
 void createBottomMenuBackground();
 
+inline constexpr double LOGO_FADE_TIME = 500;
+
 void createLogo();
 // The splash screen leaves its own logo in the centre, and this one takes over from there.
 void showLogo(double delay, bool fromSplash = false);
-void hideLogo();
+void hideLogo(double time = LOGO_FADE_TIME);
 
 // The scene that holds the home planet.
 void createMenuGroup();
