@@ -145,6 +145,20 @@ TEST_F(MapJourney, EveryNewStarIsPaidEvenWhenOneStepOfTheCounterPassesSeveral) {
   }
 }
 
+// The diamonds of a star fly from its crown; a number that names no star means the first.
+TEST_F(MapJourney, TheStarsOfThePanelAreFoundByNumberAndAnyOtherMeansTheFirst) {
+  launchAtLevel(2);
+  openMap();
+  choose(planet(1));
+  const Point first = G_comLevelInfo->getStarContentPosition(1);
+  EXPECT_LT(first.x, G_comLevelInfo->getStarContentPosition(2).x);
+  EXPECT_LT(G_comLevelInfo->getStarContentPosition(2).x,
+            G_comLevelInfo->getStarContentPosition(3).x);
+  for (const int other : {0, -1, 4}) {
+    EXPECT_EQ(G_comLevelInfo->getStarContentPosition(other), first) << other;
+  }
+}
+
 TEST_F(MapJourney, TheEndOfASectorLingersAtHomeAndMovesTheBlackHoleOn) {
   launch();
   const int last = levelParams.sectors[1].end_level;
