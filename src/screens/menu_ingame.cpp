@@ -48,6 +48,7 @@ bool isStoreLessonDue() {
 void showIngameMenu() {
   self->isShown = true;
   menu::startMenuListeners();
+  menu::menu_set_inactive();
   setScreen(MenuStatus::IngameMenu);
 
   gameSupport::showHideGame(DIMMED_ALPHA, FADE_TIME);
