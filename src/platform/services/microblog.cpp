@@ -13,13 +13,24 @@ constexpr char STORED_LOGIN[] = "microblog";
 constexpr char TOKEN_FIELD[] = "oauth_token";
 constexpr char SECRET_FIELD[] = "oauth_token_secret";
 constexpr int NONCE_BYTES = 16;
+constexpr int CREATED_STATUS = 201;
 constexpr int UNAUTHORISED_STATUS = 401;
+constexpr char MEDIA_CATEGORY[] = "tweet_image";
 
 std::optional<oauth1::Credentials> readToken(const net::Fields& fields) {
   oauth1::Credentials token{net::fieldValue(fields, TOKEN_FIELD),
                             net::fieldValue(fields, SECRET_FIELD)};
   if (token.key.empty() || token.secret.empty()) return std::nullopt;
   return token;
+}
+
+// The "id" of what the answer says it has made. A refused token is forgotten, so that the next
+// post has the player authorise the game again.
+std::optional<std::string> createdId(const net::Response& response) {
+  if (response.status == UNAUTHORISED_STATUS) storedLogin::forget(STORED_LOGIN);
+  const Json content = json::decode(response.body).value_or(Json());
+  const Json* data = json::member(content, "data");
+  return response.isSuccess() && data ? json::text(*data, "id") : std::nullopt;
 }
 
 }  // namespace
@@ -69,13 +80,24 @@ void Microblog::requestToken(const Post& post, std::string_view path,
 }
 
 void Microblog::upload(const Post& post, const oauth1::Credentials& token) const {
-  net::Request request = signedPost("/1.1/statuses/update_with_media.json", token);
-  request.form = {{"status", post.message}};
-  request.uploads = {{"media[]", post.jpegPath, "image/jpeg"}};
+  net::Request request = signedPost("/2/media/upload", token);
+  request.form = {{"media_category", MEDIA_CATEGORY}};
+  request.uploads = {{"media", post.jpegPath, "image/jpeg"}};
+  net::request(std::move(request), [this, post, token](const net::Response& response) {
+    const auto mediaId = createdId(response);
+    if (!mediaId) return post.listener(Outcome::Failed);
+    publish(post, token, *mediaId);
+  });
+}
+
+void Microblog::publish(const Post& post, const oauth1::Credentials& token,
+                        const std::string& mediaId) const {
+  net::Request request = signedPost("/2/tweets", token);
+  request.headers.emplace_back("Content-Type", "application/json");
+  request.body =
+      json::encode({{"text", post.message}, {"media", {{"media_ids", Json::array({mediaId})}}}});
   net::request(std::move(request), [post](const net::Response& response) {
-    if (response.status == UNAUTHORISED_STATUS) storedLogin::forget(STORED_LOGIN);
-    const Json content = json::decode(response.body).value_or(Json());
-    const bool isPosted = response.isSuccess() && json::member(content, "id");
+    const bool isPosted = createdId(response).has_value() && response.status == CREATED_STATUS;
     post.listener(isPosted ? Outcome::Posted : Outcome::Failed);
   });
 }

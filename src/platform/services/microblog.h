@@ -8,7 +8,8 @@
 namespace services {
 
 // The microblogging service. The first post has the player authorise the game in the system's
-// browser; that is remembered on this computer until the service refuses it.
+// browser; that is remembered on this computer until the service refuses it. A post uploads the
+// picture first, and then publishes the text with the picture's id.
 class Microblog {
  public:
   struct Config {
@@ -39,6 +40,8 @@ class Microblog {
   void requestToken(const Post& post, std::string_view path, const oauth1::Credentials& token,
                     net::Fields protocol, TokenListener onToken) const;
   void upload(const Post& post, const oauth1::Credentials& token) const;
+  void publish(const Post& post, const oauth1::Credentials& token,
+               const std::string& mediaId) const;
   net::Request signedPost(std::string_view path, const oauth1::Credentials& token,
                           net::Fields protocol = {}) const;
 

@@ -16,7 +16,7 @@ struct Credentials {
 struct SignedRequest {
   std::string method;
   std::string url;       // May have a query.
-  net::Fields form;      // A form-encoded body. A multipart body is not signed.
+  net::Fields form;      // A form-encoded body. A multipart or a JSON body is not signed.
   net::Fields protocol;  // Further "oauth_" parameters, such as the callback.
   Credentials client;
   Credentials token;  // Empty when asking for the first one.

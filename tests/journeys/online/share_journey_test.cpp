@@ -1,4 +1,6 @@
 // Sharing a result: through the game's own screen on Android, and the system's sheet on iOS.
+#include <nlohmann/json.hpp>
+
 #include "core/config.h"
 #include "journeys/online/online_journey.h"
 #include "online/social_post.h"
@@ -19,7 +21,8 @@ using testing::StartsWith;
 
 constexpr char JPEG_MARK[] = "\xFF\xD8\xFF";
 constexpr char PHOTOS[] = "/graph/me/photos";
-constexpr char TWEETS[] = "/microblog/1.1/";
+constexpr char UPLOADS[] = "/microblog/2/media/upload";
+constexpr char TWEETS[] = "/microblog/2/tweets";
 
 class ShareJourney : public OnlineJourney {
  protected:
@@ -110,21 +113,32 @@ TEST_F(ShareJourney, ATweetIsAuthorisedSignedAndKeptWithinItsLimit) {
   choose("send");
   agreeInBrowser("ada");
   EXPECT_EQ(rewardsPaid(), 1);
-  const auto tweets = standIn.requests(TWEETS);
-  ASSERT_THAT(tweets, SizeIs(1));
-  EXPECT_EQ(fieldValue(tweets[0].fields, "status"), start + room);
-  EXPECT_THAT(fieldValue(tweets[0].fields, "media[]"), StartsWith(JPEG_MARK));
 
   // With the authorisation remembered the answer is instant, and must still close the alert.
   write("share.twitter", "!");
   choose("send");
   EXPECT_EQ(rewardsPaid(), 1);
+
+  // Each post uploads its picture, and then names it.
+  std::vector<std::string> paths;
+  for (const auto& request : standIn.requests("/microblog/2/")) paths.push_back(request.path);
+  EXPECT_THAT(paths, ElementsAre(UPLOADS, TWEETS, UPLOADS, TWEETS));
+  const auto uploads = standIn.requests(UPLOADS);
+  const auto tweets = standIn.requests(TWEETS);
+  ASSERT_THAT(tweets, SizeIs(2));
+  EXPECT_EQ(fieldValue(uploads[0].fields, "media_category"), "tweet_image");
+  EXPECT_THAT(fieldValue(uploads[0].fields, "media"), StartsWith(JPEG_MARK));
+  EXPECT_EQ(json::decode(tweets[0].body),
+            Json({{"text", start + room},
+                  {"media", {{"media_ids", Json::array({StandIn::mediaIdOf(1)})}}}}));
+  EXPECT_EQ(json::decode(tweets[1].body).value()["media"]["media_ids"],
+            Json::array({StandIn::mediaIdOf(2)}));
   leaveForTheMap();
 }
 
 TEST_F(ShareJourney, APostThatFailsOrIsGivenUpPaysNothing) {
   standIn.people["ada"].granted = {"publish_actions"};
-  standIn.faults = {{PHOTOS, {200, "<html>"}}, {TWEETS, {500, R"({"id": 1})"}}};
+  standIn.faults = {{PHOTOS, {200, "<html>"}}, {UPLOADS, {500, R"({"data": {"id": "1"}})"}}};
   reachOffer();
   write("share.facebook", "Hello");
   choose("send");
@@ -140,9 +154,16 @@ TEST_F(ShareJourney, APostThatFailsOrIsGivenUpPaysNothing) {
   choose("send");
   agreeInBrowser("ada");
   closeAlert("twitter_tweet", "close");
+  EXPECT_THAT(standIn.requests(TWEETS), IsEmpty());
+
+  // Only the answer that the post has been made counts, whatever else says so.
+  standIn.faults = {{TWEETS, {200, R"({"data": {"id": "1", "text": "Hello"}})"}}};
+  choose("send");
+  closeAlert("twitter_tweet", "close");
   choose("cancel");
   EXPECT_EQ(rewardsPaid(), 0);
   EXPECT_THAT(standIn.requests(PHOTOS), SizeIs(1));
+  EXPECT_THAT(standIn.requests(UPLOADS), SizeIs(2));
   EXPECT_THAT(standIn.requests(TWEETS), SizeIs(1));
   leaveForTheMap();
 }

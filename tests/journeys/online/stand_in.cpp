@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ranges>
 #include <sstream>
 
 #include "platform/services/oauth1.h"
@@ -17,7 +18,11 @@ using net::fieldValue;
 using services::oauth1::Credentials;
 
 constexpr int REDIRECT = 302;
+constexpr char JPEG_MARK[] = "\xFF\xD8\xFF";
+constexpr char UPLOAD_PATH[] = "/microblog/2/media/upload";
+constexpr char TWEET_PATH[] = "/microblog/2/tweets";
 const StandIn::Reply UNAUTHORISED{401, R"({"error": {"code": 190}})"};
+const StandIn::Reply INVALID{400, R"({"errors": [{"message": "Invalid request"}]})"};
 
 StandIn::Reply success(const Json& content) { return {200, content.dump()}; }
 
@@ -194,5 +199,35 @@ StandIn::Reply StandIn::answerMicroblog(const Request& request) const {
   if (path.ends_with("/access_token")) {
     return isSigned(request, host(), temporary, verifier) ? grant(lasting) : UNAUTHORISED;
   }
-  return isSigned(request, host(), lasting) ? success({{"id", 1}}) : UNAUTHORISED;
+  if (!isSigned(request, host(), lasting)) return UNAUTHORISED;
+  if (path == UPLOAD_PATH) return answerUpload(request);
+  if (path == TWEET_PATH) return answerTweet(request);
+  return {404, "{}"};
+}
+
+StandIn::Reply StandIn::answerUpload(const Request& request) const {
+  if (fieldValue(request.fields, "media_category") != "tweet_image" ||
+      !fieldValue(request.fields, "media").starts_with(JPEG_MARK)) {
+    return INVALID;
+  }
+  const std::string id = mediaIdOf(static_cast<int>(std::ssize(requests(UPLOAD_PATH))));
+  return success({{"data", {{"id", id}, {"media_key", "3_" + id}}}});
+}
+
+// The text with exactly one picture, which must have been uploaded.
+StandIn::Reply StandIn::answerTweet(const Request& request) const {
+  const Json content = json::decode(request.body).value_or(Json());
+  const auto text = json::text(content, "text");
+  const Json* media = json::member(content, "media");
+  const auto ids = media ? json::elements(*media, "media_ids") : std::span<const Json>();
+  const int uploads = static_cast<int>(std::ssize(requests(UPLOAD_PATH)));
+  const auto isUploaded = [uploads](const Json& id) {
+    return std::ranges::any_of(std::views::iota(1, uploads + 1),
+                               [&id](int upload) { return id == mediaIdOf(upload); });
+  };
+  if (fieldValue(request.headers, "Content-Type") != "application/json" || !text ||
+      ids.size() != 1 || !isUploaded(ids.front())) {
+    return INVALID;
+  }
+  return {201, Json({{"data", {{"id", "1"}, {"text", *text}}}}).dump()};
 }

@@ -40,6 +40,8 @@ class StandIn {
 
   std::string host() const;
   static std::string tokenOf(const std::string& id) { return "token-of-" + id; }
+  // What the microblogging service calls the picture of its nth upload, from 1.
+  static std::string mediaIdOf(int upload) { return "18800" + std::to_string(upload); }
 
   // Opens a login page as that person, agrees, and follows the redirect back to the game.
   void browse(const std::string& url, const std::string& id);
@@ -59,6 +61,8 @@ class StandIn {
   Reply answerLoginPage(const Request& request);
   Reply answerGraph(const Request& request);
   Reply answerMicroblog(const Request& request) const;
+  Reply answerUpload(const Request& request) const;
+  Reply answerTweet(const Request& request) const;
 
   std::vector<Request> requests_;
   std::string visitor_;
