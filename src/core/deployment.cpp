@@ -34,6 +34,8 @@ constexpr Setting<Deployment> SETTINGS[] = {
     {"FACEBOOK_WEB_HOST", &Deployment::facebookWebHost},
     {"FACEBOOK_MOBILE_HOST", &Deployment::facebookMobileHost},
     {"FACEBOOK_GRAPH_HOST", &Deployment::facebookGraphHost},
+    {"FACEBOOK_REDIRECT", &Deployment::facebookRedirect,
+     "http://127.0.0.1:23817/orbitune/signed-in"},
 
     {"PARSE_HOST", &Deployment::parseHost},
     {"PARSE_APPLICATION_ID", &Deployment::parseApplicationId},

@@ -37,6 +37,7 @@ struct Deployment {
   std::string facebookWebHost;
   std::string facebookMobileHost;
   std::string facebookGraphHost;
+  std::string facebookRedirect;  // Registered with the social network, which takes no other.
 
   std::string parseHost;
   std::string parseApplicationId;

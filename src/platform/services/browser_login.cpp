@@ -13,13 +13,15 @@ namespace {
 
 constexpr std::string_view LOOPBACK = "http://127.0.0.1:";
 
-// 0 unless the address is on this computer and names its port.
+// 0 unless the address is on this computer and names its port. Anything but a path after the port
+// would send the browser somewhere else.
 int loopbackPort(std::string_view address) {
+  if (!address.starts_with(LOOPBACK)) return 0;
+  const char* end = address.data() + address.size();
   std::uint16_t port = 0;
-  if (address.starts_with(LOOPBACK)) {
-    std::from_chars(address.data() + LOOPBACK.size(), address.data() + address.size(), port);
-  }
-  return port;
+  const auto [rest, error] = std::from_chars(address.data() + LOOPBACK.size(), end, port);
+  const bool isWhole = error == std::errc() && (rest == end || *rest == '/');
+  return isWhole ? port : 0;
 }
 
 }  // namespace
@@ -33,6 +35,12 @@ std::optional<std::string> BrowserLogin::listen(const std::string& preferredAddr
   server_ = std::make_unique<LoopbackServer>(preferredPort);
   if (server_->port() == 0) return std::nullopt;
   return preferredPort != 0 ? preferredAddress : fmt::format("{}{}/", LOOPBACK, server_->port());
+}
+
+std::optional<std::string> BrowserLogin::listenOnlyAt(const std::string& address) {
+  abandon();
+  if (loopbackPort(address) == 0) return std::nullopt;
+  return listen(address);
 }
 
 bool BrowserLogin::open(const std::string& url, const Texts& texts, Check isAwaited,

@@ -16,6 +16,9 @@ class SocialNetwork {
     std::string appId;
     std::string webHost;
     std::string graphHost;
+    // Where the login page sends the browser back to, as registered with the service, which
+    // takes no other: `http://127.0.0.1:<port>/...`.
+    std::string redirect;
     std::function<BrowserLogin::Texts()> browserTexts;
   };
 
@@ -24,7 +27,8 @@ class SocialNetwork {
     std::int64_t expiry = 0;  // Seconds since the epoch.
   };
 
-  enum class LoginResult { Opened, Cancelled, Failed };
+  // `Unheard`: nothing could listen at the redirect address, so no browser was opened.
+  enum class LoginResult { Opened, Cancelled, Failed, Unheard };
   using LoginListener = std::function<void(LoginResult)>;
 
   explicit SocialNetwork(Config config);
@@ -45,7 +49,8 @@ class SocialNetwork {
                        std::function<void(bool ok)> listener) const;
 
  private:
-  bool authorise(const std::string& permission, const LoginListener& listener);
+  bool authorise(const std::string& permission, const std::string& redirect,
+                 const LoginListener& listener);
   void redeem(const net::Fields& grant, const LoginListener& listener);
   net::Request authorised(net::Request request) const;
   net::ResponseListener answering(AnswerListener listener);

@@ -1,12 +1,16 @@
 // Connecting to the social network, and services that misbehave.
+#include <fmt/format.h>
+
 #include "core/analytics.h"
 #include "core/config.h"
 #include "gameplay/items.h"
 #include "journeys/online/online_journey.h"
+#include "platform/services/loopback_server.h"
 #include "platform/storage/digest.h"
 #include "platform/storage/files.h"
 #include "shop/iap_list.h"
 #include "state/records.h"
+#include "support/serving.h"
 
 namespace {
 
@@ -195,6 +199,46 @@ TEST_F(ConnectionJourney, ASlowLoginCanBeLeftAndMayTimeOutDuringARun) {
   closeAlert("facebook_sync_wrong");
   finishRunWith(levelParams.selected().star_scores.back());
   EXPECT_EQ(gameValues.levelUnlocked, 4);
+}
+
+// --- The address that the login comes back to ---
+
+TEST_F(ConnectionJourney, EveryLoginComesBackToTheAddressOfItsSetting) {
+  standIn.redirect = fmt::format("http://127.0.0.1:{}/orbitune/back", freePort());
+  options.settings["FACEBOOK_REDIRECT"] = standIn.redirect;
+  launchAtLevel(2);
+  connectAs("ada");
+  logOut();
+  openMap();
+  connectAs("ada");
+  const auto pages = standIn.requests("/dialog/oauth");
+  ASSERT_THAT(pages, SizeIs(2));
+  for (const auto& page : pages) {
+    EXPECT_EQ(fieldValue(page.fields, "redirect_uri"), standIn.redirect);
+  }
+}
+
+TEST_F(ConnectionJourney, ALoginWhosePortIsTakenFailsWithOneLineOfLog) {
+  options.isDebug = true;
+  launchAtLevel(2);
+  auto squatter = std::make_optional<services::LoopbackServer>(
+      std::stoi(standIn.redirect.substr(std::size("http://127.0.0.1:") - 1)));
+  ASSERT_NE(squatter->port(), 0);
+  testing::internal::CaptureStderr();
+  choose("connect");
+  closeAlert("facebook_sync_wrong");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(takeOutputs(host::OutputKind::Url), IsEmpty());
+  EXPECT_FALSE(G_facebookConnect->isLogged());
+  std::size_t lines = 0;
+  for (std::size_t at = log.find(standIn.redirect); at != std::string::npos;
+       at = log.find(standIn.redirect, at + 1)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 1) << log;
+
+  squatter.reset();
+  connectAs("ada");
 }
 
 // --- Following, analytics and push ---

@@ -19,6 +19,7 @@ class OnlineJourney : public Journey {
                         {"FACEBOOK_APP_ID", StandIn::APP_ID},
                         {"FACEBOOK_WEB_HOST", host},
                         {"FACEBOOK_GRAPH_HOST", host + "/graph"},
+                        {"FACEBOOK_REDIRECT", standIn.redirect},
                         {"PARSE_HOST", host + "/parse"},
                         {"TWITTER_API_HOST", host + "/microblog"},
                         {"TWITTER_CONSUMER_KEY", StandIn::CONSUMER_KEY},

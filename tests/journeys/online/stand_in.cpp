@@ -1,5 +1,6 @@
 #include "journeys/online/stand_in.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@ constexpr char JPEG_MARK[] = "\xFF\xD8\xFF";
 constexpr char UPLOAD_PATH[] = "/microblog/2/media/upload";
 constexpr char TWEET_PATH[] = "/microblog/2/tweets";
 const StandIn::Reply UNAUTHORISED{401, R"({"error": {"code": 190}})"};
+const StandIn::Reply UNREGISTERED{400, R"({"error": {"code": 191}})"};
 const StandIn::Reply INVALID{400, R"({"errors": [{"message": "Invalid request"}]})"};
 
 StandIn::Reply success(const Json& content) { return {200, content.dump()}; }
@@ -86,7 +88,9 @@ struct StandIn::Server {
   std::optional<Serving> serving;
 };
 
-StandIn::StandIn() : server_(std::make_unique<Server>()) {
+StandIn::StandIn()
+    : redirect(fmt::format("http://127.0.0.1:{}/signed-in", freePort())),
+      server_(std::make_unique<Server>()) {
   const auto serve = [this](const httplib::Request& asked, httplib::Response& response) {
     requests_.push_back(read(asked));
     const Reply reply = answer(requests_.back());
@@ -134,6 +138,7 @@ StandIn::Reply StandIn::answer(const Request& request) {
 
 StandIn::Reply StandIn::answerLoginPage(const Request& request) {
   if (fieldValue(request.fields, "client_id") != APP_ID) return UNAUTHORISED;
+  if (fieldValue(request.fields, "redirect_uri") != redirect) return UNREGISTERED;
   Person& person = people[visitor_];
   std::istringstream scope(fieldValue(request.fields, "scope"));
   for (std::string permission; std::getline(scope, permission, ',');) {
@@ -151,6 +156,7 @@ StandIn::Reply StandIn::answerGraph(const Request& request) {
   if (path == "/graph/oauth/access_token") {
     if (!provesChallenge(fieldValue(request.fields, "code_verifier"), codeChallenge_))
       return UNAUTHORISED;
+    if (fieldValue(request.fields, "redirect_uri") != redirect) return UNREGISTERED;
     return success({{"access_token", tokenOf(fieldValue(request.fields, "code"))}});
   }
 

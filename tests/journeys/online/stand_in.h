@@ -53,6 +53,9 @@ class StandIn {
   std::map<std::string, Person> people;  // By id.
   std::map<std::string, Reply> faults;   // Given to every path that starts with the key.
   std::string picture;                   // Everyone's.
+  // The game's address, registered with the social network on a port of its own: the login page
+  // sends the browser there and nowhere else.
+  std::string redirect;
 
  private:
   struct Server;

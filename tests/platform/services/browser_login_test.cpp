@@ -1,5 +1,6 @@
 #include "platform/services/browser_login.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -7,6 +8,7 @@
 
 #include "platform/native/system_input.h"
 #include "support/engine_fixture.h"
+#include "support/serving.h"
 
 namespace services {
 namespace {
@@ -70,6 +72,37 @@ TEST_F(BrowserLoginTest, ThePlayerCanGiveUp) {
   step(2);
   EXPECT_THAT(answers, testing::ElementsAre("gave up"));
   EXPECT_FALSE(net::canConnect("127.0.0.1", port, 1));
+}
+
+using BrowserLoginAddressTest = EngineTest;
+
+// A service that matches the address exactly needs the same one every time, and nothing else.
+TEST_F(BrowserLoginAddressTest, ListensAtTheGivenAddressOnlyAndOnlyOnAFreePort) {
+  const int port = freePort();
+  const std::string address = fmt::format("http://127.0.0.1:{}/signed-in", port);
+  BrowserLogin login;
+  BrowserLogin other;
+  for (int time = 0; time < 2; ++time) EXPECT_EQ(login.listenOnlyAt(address), address);
+  EXPECT_EQ(other.listenOnlyAt(address), std::nullopt);
+  login.abandon();
+  EXPECT_EQ(other.listenOnlyAt(fmt::format("http://127.0.0.1:{}", port)),
+            fmt::format("http://127.0.0.1:{}", port));
+  other.abandon();
+
+  const std::string wrongAddresses[] = {
+      "",
+      "http://127.0.0.1/signed-in",
+      "http://127.0.0.1:0/",
+      "http://127.0.0.1:65536/",
+      fmt::format("https://127.0.0.1:{}/", port),
+      fmt::format("http://localhost:{}/", port),
+      fmt::format("http://127.0.0.1:{}x/", port),
+      fmt::format("http://127.0.0.1:{}@example.net/", port),
+  };
+  for (const std::string& wrong : wrongAddresses) {
+    EXPECT_EQ(login.listenOnlyAt(wrong), std::nullopt) << wrong;
+    EXPECT_FALSE(net::canConnect("127.0.0.1", port, 1)) << wrong;
+  }
 }
 
 }  // namespace
