@@ -340,6 +340,37 @@ TEST_F(MapJourney, KeepsItsPanAndZoomBehindAPanelAndAcrossTheMainMenu) {
   expectSameView();
 }
 
+TEST_F(MapJourney, ALevelIsCentredAtOnceOnTheFirstShowAndByAGlideLater) {
+  launchAtLevel(3);
+  openMap();
+  EXPECT_TRUE(isCentred(planet(3)));
+  const double zoom = G_comMap->zoom();
+
+  G_comMap->centerOnLevel(1);
+  wait(LevelMap::CENTRE_TIME / 2);
+  EXPECT_FALSE(isCentred(planet(1)));
+  EXPECT_FALSE(isCentred(planet(3)));
+  wait(LevelMap::CENTRE_TIME / 2);
+  EXPECT_TRUE(isCentred(planet(1)));
+  EXPECT_EQ(G_comMap->zoom(), zoom);
+}
+
+TEST_F(MapJourney, TheMapFadesOutInTheTimeItIsGivenAndTakesNoTouchMeanwhile) {
+  launch();
+  openMap();
+  for (const double time : {LevelMap::FADE_TIME, 200.0}) {
+    G_comMap->hide(time);
+    EXPECT_FALSE(G_comMap->isEnabled());
+    wait(time - 50);
+    EXPECT_GT(G_comMap->group->alpha, 0) << time;
+    wait(100);
+    EXPECT_FALSE(G_comMap->group->isVisible) << time;
+
+    G_comMap->show();
+    wait(LevelMap::FADE_TIME);
+  }
+}
+
 TEST_F(MapJourney, AFingerThatSlidesOffAPlanetPansAndChoosesNothing) {
   launchAtLevel(2);
   openMap();

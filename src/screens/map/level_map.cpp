@@ -22,7 +22,6 @@
 namespace {
 
 constexpr double FIRST_ZOOM = 0.8;
-constexpr double FADE_TIME = 500;
 constexpr double BACKGROUND_FADE_TIME = 250;
 constexpr double HINT_DROP = 60;
 constexpr double HEAD_DISC_SIZE = 82;
@@ -145,9 +144,9 @@ void LevelMap::show(std::optional<int> levelToUnlock) {
       group, {.alpha = 1, .time = FADE_TIME, .easing = easing::inOutQuad, .onComplete = arrive});
 }
 
-void LevelMap::hide() {
-  if (state_ == State::New) return;
-  leave(State::Hidden, FADE_TIME, &BlackholeFx::stop);
+void LevelMap::hide(double time) {
+  if (state_ == State::New) return disableInput();
+  leave(State::Hidden, time, &BlackholeFx::stop);
   anchorAndZoom(mapScale_ * gameParams.hiddenMapScale);
 }
 
@@ -185,13 +184,18 @@ void LevelMap::refresh(std::optional<int> levelToUnlock) {
   if (G_facebookConnect) {
     friendsGroup_->addFacebookFriends(G_facebookConnect->getFriendsListForMap(), layout_, zoom());
   }
-  if (state_ == State::New) centreOn(playerIcon_->position());
+  if (state_ == State::New) centerOnLevel();
 
   if (levelToUnlock) {
     unlockLevel(*levelToUnlock);
   } else {
     markFrontier(gameValues.level);
   }
+}
+
+void LevelMap::centerOnLevel(int level) {
+  const Point point = planetOf(level).position();
+  state_ == State::New ? centreOn(point) : glideTo(point, CENTRE_TIME);
 }
 
 // A level that the layout leaves out is taken to be its last.

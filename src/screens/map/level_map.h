@@ -9,6 +9,7 @@
 #include "screens/map/level_path.h"
 #include "screens/map/level_planet.h"
 #include "screens/map/map_view.h"
+#include "state/game_values.h"
 
 // The map of the story: a planet for each level, the paths between them, the way into the endless
 // mode, the player's head and the friends' pictures. One finger pans it and two zoom it.
@@ -16,6 +17,8 @@ class LevelMap : public MapView {
  public:
   // Stands for the endless mode where a level is chosen.
   static constexpr int LEVEL_INFINITY = 0;
+  static constexpr double FADE_TIME = 500;
+  static constexpr double CENTRE_TIME = 750;
   static constexpr double UNLOCK_TIME = 2000;
 
   LevelMap();
@@ -25,12 +28,16 @@ class LevelMap : public MapView {
 
   // Zooms and fades in, and then opens the menu input lock.
   void show(std::optional<int> levelToUnlock = std::nullopt);
-  void hide();
+  // Zooms out as it fades, in the given time.
+  void hide(double time = FADE_TIME);
   // Fades out but keeps its view, for a panel or the store to stand in front.
   void toBackground();
 
   // Marks every level anew; a level to unlock gets its animation.
   void refresh(std::optional<int> levelToUnlock = std::nullopt);
+  // Brings the level to the middle of the screen: at once on a map never shown, else in a glide.
+  // The zoom stays as it is.
+  void centerOnLevel(int level = gameValues.level);
 
  private:
   enum class State { New, Hidden, Shown, Background };
