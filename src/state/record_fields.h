@@ -123,9 +123,9 @@ void listFields(const SavedPlanet& record, auto& visit) {
         FIELD(angle_next), FIELD(gravSide), FIELD(pathJump), FIELD(visited), FIELD(pathBonuses),
         FIELD(pathBonusesCount), FIELD(planetBonuses), FIELD(angle), FIELD(originalX),
         FIELD(originalY));
-  if (record.moving || visit.IS_READING) {
-    visit(FIELD(moving), FIELD(amplitudeX), FIELD(amplitudeY), FIELD(frequencyX),
-          FIELD(frequencyY));
+  visit(FIELD(moving));
+  if (record.moving) {
+    visit(FIELD(amplitudeX), FIELD(amplitudeY), FIELD(frequencyX), FIELD(frequencyY));
   }
   if (record.behaviour == Behaviour::ForceOut) {
     visit(FIELD(counterStarted), FIELD(counter), FIELD(timerPrevious), FIELD(timerPreviousOri));

@@ -5,6 +5,7 @@
 #include "core/support/geometry.h"
 #include "platform/display/display.h"
 #include "sprites/sprite_definitions.h"
+#include "state/record_codec.h"
 #include "state/records.h"
 #include "support/engine_fixture.h"
 #include "world/bonus.h"
@@ -299,6 +300,23 @@ TEST_F(WorldTest, SavedPlanetsAndBonusesComeBack) {
   EXPECT_EQ(bonusGroup->at(1)->state, BonusState::Collectable);
   EXPECT_EQ(bonusGroup->at(2)->alpha, 1);
   EXPECT_TRUE(planetClass::hide(planet));
+}
+
+TEST_F(WorldTest, TheSaveTellsAStillPlanetFromAMovingOneAndReadsSavesThatDoNot) {
+  addPlanet();
+  addPlanet({.moving = true});
+  planetClass::savePlanetsTable();
+  Json saved = record::write(planetSaveTable);
+  EXPECT_EQ(saved[0]["moving"], false);
+  EXPECT_FALSE(saved[0].contains("amplitudeX"));
+  EXPECT_EQ(saved[1]["moving"], true);
+  EXPECT_EQ(saved[1]["amplitudeX"], planetSaveTable[1].amplitudeX);
+
+  saved[0].erase("moving");
+  std::vector<SavedPlanet> read;
+  ASSERT_TRUE(record::read(saved, read));
+  EXPECT_FALSE(read[0].moving);
+  EXPECT_EQ(read[1].amplitudeX, planetSaveTable[1].amplitudeX);
 }
 
 TEST_F(WorldTest, EachLevelsIconKeepsItsDirectionOfSpin) {
