@@ -339,11 +339,15 @@ TEST_F(ShopJourney, RebornsComeFromTheStockAndThenAtRisingPrices) {
   launchIntoRun();
   item("reborn").bought = 1;
   dieIntoOffer();
+  EXPECT_THAT(texts(), testing::Contains("1"));
+  EXPECT_FALSE(showsText(numberText(priceOf("reborn"))));
   run("press reborn");
   ASSERT_TRUE(waitForPlay());
   EXPECT_EQ(spent(), 0);
 
   dieIntoOffer();
+  EXPECT_THAT(texts(), testing::Contains("0")) << "the empty stock goes unsaid";
+  EXPECT_TRUE(showsText(numberText(priceOf("reborn"))));
   run("press reborn");
   answer("yes");
   ASSERT_TRUE(waitForPlay());

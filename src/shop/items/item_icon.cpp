@@ -16,6 +16,7 @@ constexpr double GLOW_SCALE = 0.7;
 constexpr Color GLOW_COLOR = Color::bytes(200, 235, 255);
 constexpr double SMALL_ANIMATION_DROP = 6;
 constexpr Point SALE_POSITION{-23, -23};
+constexpr Point BARE_COUNT_POSITION{28, -26};
 
 constexpr double UPGRADE_PICTURE_SCALE = 0.75;
 constexpr double UPGRADE_PICTURE_Y = -0.15 * BACKDROP_RADIUS;
@@ -35,10 +36,9 @@ constexpr double SIGN_SIZE = 16;
 
 constexpr int SAMPLE_LEVEL = 7;
 
-Ref<Group> newBadge(Point position, std::string_view plate) {
+Ref<Group> newBadge(Point position) {
   auto badge = display::newGroup();
   badge->setPosition(position);
-  badge->insert(sprites::newSprite(items_SS, plate));
   return badge;
 }
 
@@ -60,7 +60,7 @@ ItemIcon::ItemIcon(const Product& product, const IconParams& params) : product_(
   addCountBadge({0, BADGE_Y * params.iconScale});
   addPriceBadge({params.rowPriceX.value_or(0), BADGE_Y * params.iconScale});
   if (product.isSale != SaleBadge::None && !product.isAcquired()) addSaleIcon(params.iconScale);
-  if (!params.rowPriceX) chooseOneBadge();
+  if (!params.rowPriceX) chooseOneBadge(params.iconScale);
 }
 
 void ItemIcon::setCount(int count) { rowIconCount_->setText(std::to_string(count)); }
@@ -121,7 +121,8 @@ void ItemIcon::addLevelBar() {
 }
 
 void ItemIcon::addCountBadge(Point position) {
-  countBadge_ = insert(newBadge(position, "count"));
+  countBadge_ = insert(newBadge(position));
+  rowCountBg_ = countBadge_->insert(sprites::newSprite(items_SS, "count"));
   rowIconCount_ = countBadge_->insert(
       bmf_new::newString({.scale = fontScaleSmall, .maxWidth = COUNT_MAX_WIDTH}));
   product_.upgrade ? setLevel(*product_.upgrade) : setCount(product_.bought.value_or(0));
@@ -129,7 +130,8 @@ void ItemIcon::addCountBadge(Point position) {
 }
 
 void ItemIcon::addPriceBadge(Point position) {
-  priceBadge_ = insert(newBadge(position, "price"));
+  priceBadge_ = insert(newBadge(position));
+  priceBadge_->insert(sprites::newSprite(items_SS, "price"));
   rowPrice_ = priceBadge_->insert(
       bmf_new::newString({.scale = fontScaleSmall, .maxWidth = PRICE_MAX_WIDTH}));
   rowPriceDiamondIcon_ = priceBadge_->insert(
@@ -143,13 +145,25 @@ void ItemIcon::addSaleIcon(double iconScale) {
   saleIcon_->setPosition(SALE_POSITION * iconScale);
 }
 
-void ItemIcon::chooseOneBadge() {
+// The reborn is sold where it is offered: with none in stock it shows its price, and the empty
+// stock as a bare number.
+void ItemIcon::chooseOneBadge(double iconScale) {
   showCount(false);
   showStockOrPrice();
-  if (product_.bought == 0 && product_.key != productKey::REBORN) {
+  if (product_.bought != 0) return;
+  if (product_.key == productKey::REBORN) {
+    showBareCount(iconScale);
+  } else {
     showPrice(false);
     rowIcon_->y -= 1;
   }
+}
+
+// Clear of the price, which takes the count's place below the picture.
+void ItemIcon::showBareCount(double iconScale) {
+  rowCountBg_->isVisible = false;
+  countBadge_->setPosition(BARE_COUNT_POSITION * iconScale);
+  showCount(true);
 }
 
 Ref<Group> createUpgradeSampleIcon() {

@@ -43,13 +43,15 @@ class ItemIcon : public Group {
   void addCountBadge(Point position);
   void addPriceBadge(Point position);
   void addSaleIcon(double iconScale);
-  void chooseOneBadge();
+  void chooseOneBadge(double iconScale);
+  void showBareCount(double iconScale);
 
   const Product& product_;
   Ref<Shape> glow_;
   Ref<Group> rowIcon_;
   Ref<Rect> upgradeBar_;
   Ref<Group> countBadge_;
+  Ref<Sprite> rowCountBg_;
   Ref<GlyphString> rowIconCount_;
   Ref<Group> priceBadge_;
   Ref<GlyphString> rowPrice_;
