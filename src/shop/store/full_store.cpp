@@ -122,13 +122,9 @@ void createBackButton() {
                    {.scale = CLOSE_SCALE, .alpha = 1, .time = BEAT, .delay = BEAT});
 }
 
-// Back to front: the clouds' sparkles fall behind the lists, where they hide no word, and the lists
-// slide away beneath the band at the bottom and the awning at the top.
+// Back to front: the lists slide away beneath the band at the bottom, the clouds' sparkles fall
+// over the whole store, and the awning at the top stands in front of them all.
 void showFullStorePart2() {
-  objectiveClass::cloudsToFront();
-  objectiveClass::showClouds();
-  objectiveClass::slideinFullClouds();
-
   self->panel = makeRef<StorePanel>();
   menu::showBottomMenuBackground();
   menu::bottomMenuToFront();
@@ -138,7 +134,10 @@ void showFullStorePart2() {
   self->preview = makeRef<CharacterPreview>();
   self->preview->show();
 
-  self->panel->show();
+  objectiveClass::cloudsToFront();
+  objectiveClass::showClouds();
+  objectiveClass::slideinFullClouds();
+  self->panel->show();  // Brings the awning to the front.
   updateValidProductButtons();
 }
 
