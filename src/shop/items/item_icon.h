@@ -7,7 +7,7 @@ namespace megastore {
 
 struct IconParams {
   // In a row of the full store the price stands this far to the right. Elsewhere it shares the
-  // place below the picture with the count, and only one of them shows.
+  // place below the picture with the count, and only one of them shows there.
   std::optional<double> rowPriceX;
   double scale = 1;
   double iconScale = 1;  // Of the picture and its backdrop alone.
