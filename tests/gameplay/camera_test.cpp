@@ -3,6 +3,7 @@
 #include "gameplay/view/sky.h"
 #include "gameplay/view/star_layer.h"
 #include "platform/display/display.h"
+#include "platform/render/texture.h"
 #include "screens/menu.h"
 #include "support/game_fixture.h"
 #include "world/player.h"
@@ -149,6 +150,31 @@ TEST_F(CameraTest, TheStarsFollowAtADistanceAndNeverRunOut) {
       }
     }
   }
+}
+
+// No screen waits for these pictures: a group that is never drawn holds them from the start.
+TEST_F(CameraTest, TheGamesPicturesAreHeldFromTheStartInAHiddenGroup) {
+  constexpr const char* PICTURES[] = {
+      "images/home/home_jumper.png", "images/emptiness1.png", "images/font_numbers_0.png",
+      "images/font1_0.png",          "images/font2_0.png",    "images/infobox.png",
+      "images/ss_bonuses.png",       "images/ss_clouds.png",  "images/ss_effects.png",
+      "images/ss_menu.png",          "images/ss_planets.png", "images/ss_spineboy.png",
+      "images/ss_tutorials.png"};
+  // The pictures are told apart by their sizes, which all differ.
+  const auto holdsThePictures = [&](const Ref<Node>& node) {
+    const auto group = refCast<Group>(node);
+    if (!group || group->numChildren() != std::ssize(PICTURES)) return false;
+    for (int index = 0; const char* picture : PICTURES) {
+      const auto image = refCast<Image>(group->child(++index));
+      const Point size = render::loadTexture(picture)->contentSize();
+      if (!image || image->width() != size.x || image->height() != size.y) return false;
+    }
+    return true;
+  };
+  const auto& layers = display::stage()->children();
+  const auto holder = std::ranges::find_if(layers, holdsThePictures);
+  ASSERT_TRUE(holder != layers.end()) << "no group holds the pictures";
+  EXPECT_FALSE((*holder)->isVisible);
 }
 
 }  // namespace

@@ -71,7 +71,6 @@ void startupStageTwo() {
 }
 
 void onStart() {
-  preloadImages();
   support::checkIfOtherAudioIsPlaying();
   timer::performWithDelay(
       STAGE_TWO_DELAY, [] { support::checkNetworkConnection(startupStageTwo, startupStageTwo); });

@@ -32,14 +32,18 @@
 namespace game {
 namespace {
 
-// The large pictures beside the sheets and the fonts' pages, which are loaded first anyway.
+// Held by a hidden group for as long as the game runs, so that no screen waits for them.
 constexpr const char* PRELOADED_IMAGES[] = {
-    "images/background/bg.jpg", "images/background/nebula.png", "images/home/home_jumper.png",
-    "images/emptiness1.png", "images/infobox.png"};
+    "images/home/home_jumper.png", "images/emptiness1.png", "images/font_numbers_0.png",
+    "images/font1_0.png",          "images/font2_0.png",    "images/infobox.png",
+    "images/ss_bonuses.png",       "images/ss_clouds.png",  "images/ss_effects.png",
+    "images/ss_menu.png",          "images/ss_planets.png", "images/ss_spineboy.png",
+    "images/ss_tutorials.png"};
 
 constexpr double COMEBACK_SECONDS = 3 * 24 * 60 * 60;
 
 struct State {
+  Ref<Group> preloadedImages;
   Subscription collisions;
   Subscription keys;
 };
@@ -90,17 +94,20 @@ void buildScreenComponents() {
   G_facebookConnect->mapRefreshCallback = [] { G_comMap->refresh(); };
 }
 
-}  // namespace
-
 void preloadImages() {
-  for (const char* image : PRELOADED_IMAGES) display::preload(image);
+  self->preloadedImages = display::newGroup();
+  self->preloadedImages->isVisible = false;
+  for (const char* image : PRELOADED_IMAGES) self->preloadedImages->insert(makeRef<Image>(image));
 }
+
+}  // namespace
 
 void initGame() {
   initLevelParams();
   sky::build();
   buildWorld();
   buildHudLayers();
+  preloadImages();
   resetProfile();
 }
 

@@ -3,9 +3,6 @@
 
 namespace game {
 
-// Lets the pictures be decoded while the splash screen waits.
-void preloadImages();
-
 // Builds the scene and a new profile, for the save to be loaded over.
 void initGame();
 // Builds everything that depends on the loaded profile.
