@@ -192,6 +192,19 @@ TEST_F(ShopJourney, APopupTakesOnlyItsFirstAnswer) {
   EXPECT_FALSE(hasControl("yes"));
 }
 
+// The offline alert leaves the menu input open over the store; the back key closes it at once.
+TEST_F(ShopJourney, BackOnAnAlertOverTheStoreLocksTheStoreUntilTheAlertHasGone) {
+  options.isPaid = false;
+  launchIntoStore(1);
+  pressRow("twitter");
+  ASSERT_TRUE(waitUntil([] { return is_confirm_shown && menu::isMenuActive(); }));
+  run("key back");
+  EXPECT_FALSE(menu::isMenuActive());
+  ASSERT_TRUE(waitForMenu(MenuStatus::MenuFullStore));
+  EXPECT_FALSE(is_confirm_shown);
+  EXPECT_TRUE(hasControl("buy.twitter"));
+}
+
 TEST_F(ShopJourney, ARowReleasedBeyondTheListLetsGoOfTheFinger) {
   launchIntoStore(2);
   const Bounds button = *drive::findControl("buy.magnet");

@@ -53,7 +53,9 @@ void closeOptionsAlert() {
   closeAlertThen([] { G_optionsClass->setActive(); });
 }
 
+// The store takes no press until its dialogs have gone, and their going opens the lock again.
 void closeStoreDialog() {
+  menu::menu_set_inactive();
   closeShopPopup();
   closeAlert();
 }
