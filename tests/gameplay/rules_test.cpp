@@ -1,6 +1,8 @@
 // The objectives, the HUD and the run clock, in a run whose events are dealt by hand.
 #include "gameplay/rules.h"
 
+#include <filesystem>
+
 #include "gameplay/hud.h"
 #include "gameplay/hud/bonus_text.h"
 #include "gameplay/hud/objective_line.h"
@@ -144,6 +146,32 @@ TEST_F(RulesTest, EachKindOfObjectiveIsMetByItsOwnEventsAndNoSooner) {
     startRun(each.kind, each.param);
     for (const char event : each.neverMet) deal(event);
     EXPECT_FALSE(allObjectivesCompleted()) << each.neverMet;
+  }
+}
+
+// The effects' channel plays one sound at a time, and the last one to start is heard.
+TEST_F(RulesTest, AFlagOrALampIsHeardAfterTheHopsObjectiveButBeforeItsOwn) {
+  struct Case {
+    ObjectiveKind kind;
+    double param;
+    std::string_view events;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {{Hops, 2, "hF", {"objective_completed", "seed_flag"}},
+                        {Hops, 2, "hL", {"objective_completed", "sunflower_on"}},
+                        {SeedFlag, 1, "hF", {"seed_flag", "objective_completed"}},
+                        {TurnLightOn, 1, "hL", {"sunflower_on", "objective_completed"}}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(toText(each.kind));
+    startRun(each.kind, each.param);
+    deal(each.events.front());
+    takeOutputs(host::OutputKind::Sound);
+    deal(each.events.back());
+    std::vector<std::string> heard;
+    for (const std::string& file : takeOutputs(host::OutputKind::Sound)) {
+      heard.push_back(std::filesystem::path(file).stem());
+    }
+    EXPECT_EQ(heard, each.sounds);
   }
 }
 

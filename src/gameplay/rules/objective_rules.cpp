@@ -75,6 +75,7 @@ struct Rule {
   bool (*condition)(const Objective&) = always;  // Without it, nothing is counted or met.
   void (*step)(const Objective&) = nullptr;      // Null when the counter is moved elsewhere.
   std::optional<double> start = 0;
+  void (*event)() = nullptr;  // What the moment sets off first, whatever the objective's state.
 };
 
 using enum Moment;
@@ -107,12 +108,12 @@ constexpr Rule RULES[] = {
     {Kind::MakeChainsAndCleanupsInTime, OwnEvent, never},
     {Kind::FlyingTime, OwnEvent, flownLongEnough, always, nullptr, KEPT},
     {Kind::SpecificPlanet, NewPlanet, counterAtTarget, onWantedPlanet, addOne},
-    {Kind::SeedFlag, OwnEvent, counterAtTarget},
+    {Kind::SeedFlag, NewPlanet, counterAtTarget, always, nullptr, 0, seedFlag},
     {Kind::HopsWithoutBonus, NewPlanet, counterPastTarget, always,
      addCleanHop<&GameValues::hopsWithoutBonusHelper>},
     {Kind::HopsWithoutSpecificBonus, NewPlanet, counterPastTarget, always,
      addCleanHop<&GameValues::hopsWithoutSpecificBonusHelper>},
-    {Kind::TurnLightOn, OwnEvent, counterAtTarget},
+    {Kind::TurnLightOn, NewPlanet, counterAtTarget, always, nullptr, 0, lightLamp},
     {Kind::TurnLightOff, OwnEvent, never},
     {Kind::GameFinished, OwnEvent, never},
     {Kind::HopsWithCharacter, NewPlanet, counterPastTarget, wearsHead, addOne, BEFORE_DROP},
@@ -210,9 +211,13 @@ void advanceObjective(ObjectiveKind kind) {
   testObjective(kind);
 }
 
+// In the order of the table: the sounds of the effects' channel cut each other off.
 void applyObjectiveRules(Moment moment) {
+  if (!isStoryMode()) return;
   for (const Rule& rule : RULES) {
-    if (rule.moment != moment || !isCounting(rule.kind)) continue;
+    if (rule.moment != moment) continue;
+    if (rule.event) rule.event();
+    if (!isCounting(rule.kind)) continue;
     if (rule.step) rule.step(gameObjectives[rule.kind]);
     testObjective(rule.kind);
   }

@@ -30,20 +30,6 @@ constexpr double CHAIN_EFFECT_BEHIND = 6;
 constexpr double CHAIN_EFFECT_BEYOND = 4;
 constexpr double CHAIN_EFFECT_TIME = 900;
 
-void usePlanetObject(Planet& planet) {
-  if (planet.object == PlanetObject::FlagPole && gameValues.hops > 0) {
-    ++gameValues.seedFlag;
-    playEffectSound(sounds.seed_flag);
-    planetClass::seedFlag(planet);
-    testObjective(ObjectiveKind::SeedFlag);
-  } else if (planet.object == PlanetObject::SunflowerOff) {
-    ++gameValues.turnLightOn;
-    playEffectSound(sounds.lampSound);
-    planetClass::lightLamp(planet);
-    testObjective(ObjectiveKind::TurnLightOn);
-  }
-}
-
 Ref<Sprite> newStreakEffect(std::string_view sequence, Point position) {
   auto effect =
       screenEffectsGroup->insert(sprites::newEffect(sequence, STREAK_EFFECT_SCALE, position));
@@ -100,9 +86,24 @@ void addHop() {
     gamecenter::unlockAchievement(gamecenter::Achievement::FiftyPlanets);
   }
 
-  if (!isStoryMode()) return;
-  usePlanetObject(planet);
   applyObjectiveRules(Moment::NewPlanet);
+}
+
+// The home planet, reached by the drop that starts the run, plants no flag.
+void seedFlag() {
+  Planet& planet = player->currentPlanet();
+  if (planet.object != PlanetObject::FlagPole || gameValues.hops <= 0) return;
+  ++gameValues.seedFlag;
+  playEffectSound(sounds.seed_flag);
+  planetClass::seedFlag(planet);
+}
+
+void lightLamp() {
+  Planet& planet = player->currentPlanet();
+  if (planet.object != PlanetObject::SunflowerOff) return;
+  ++gameValues.turnLightOn;
+  playEffectSound(sounds.lampSound);
+  planetClass::lightLamp(planet);
 }
 
 void takeBonusScore(double units, Streak streak, const Bonus& bonus) {
