@@ -26,6 +26,7 @@ constexpr double partIconSpacing = 33;
 
 constexpr double TINY_SCALE = 0.01;
 constexpr double ICON_SCALE = 0.4;
+constexpr double GLOW_SCALE = 0.5;
 constexpr double BIG_SCALE = 1.5;
 
 constexpr double FLIGHT_TIME = 750;
@@ -75,6 +76,7 @@ struct SetStyle {
   BonusKind kind;
   const char* glow;
   double rowY;
+  double bigIconScale;
   audio::Sound Sounds::*activation;
   Ref<Sprite> Player::*aura;
   void (*setHook)(game::FrameHook);
@@ -94,9 +96,9 @@ class PartSet {
     }
     // Made after all the icons, so that each sheet is drawn in one go.
     for (PartIcon& each : parts_) {
-      each.bonusEffect = hudGroup->status->insert(newGlow(ICON_SCALE, each.slot));
+      each.bonusEffect = hudGroup->status->insert(newGlow(GLOW_SCALE, each.slot));
     }
-    bigIcon_ = hudGroup->status->insert(newGlow(ICON_SCALE, part(1).slot));
+    bigIcon_ = hudGroup->status->insert(newGlow(style.bigIconScale, part(1).slot));
     hide();
   }
 
@@ -216,10 +218,10 @@ void magnetizeBigSavingIcon() { self->saving->magnetizeBigIconFunction(); }
 }  // namespace
 
 void createMagnetSavingIcons() {
-  self->magnet.emplace(SetStyle{BonusKind::Magnet, "magnet_effect", MAGNET_ROW_Y,
+  self->magnet.emplace(SetStyle{BonusKind::Magnet, "magnet_effect", MAGNET_ROW_Y, BIG_SCALE,
                                 &Sounds::activate_magnet, &Player::magnetEffect,
                                 game::setMagnetizeBigMagnetIconFunction, magnetizeBigMagnetIcon});
-  self->saving.emplace(SetStyle{BonusKind::Saving, "savingstar_effect", SAVING_ROW_Y,
+  self->saving.emplace(SetStyle{BonusKind::Saving, "savingstar_effect", SAVING_ROW_Y, ICON_SCALE,
                                 &Sounds::activate_saving, &Player::savingstarEffect,
                                 game::setMagnetizeBigSavingIconFunction, magnetizeBigSavingIcon});
 }
