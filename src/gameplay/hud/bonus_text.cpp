@@ -119,7 +119,7 @@ class Message : public GroupOf<Group> {
   void addTitle(double count) {
     std::string text = getTranslation(style_.textKey);
     if (count > 1) {
-      text = numberText(count) + getTranslation("ingame_bonus_multiplier") + " " + text;
+      text = numberText(count) + getTranslation("ingame_bonus_multiplier") + text;
     }
     const auto words = bmf_new::newParsedString({.text = text,
                                                  .maxWidth = room() / (TEXT_SCALE * style_.scale),
