@@ -7,7 +7,6 @@
 #include "core/text/bmf_new.h"
 #include "core/text/localization.h"
 #include "platform/display/display.h"
-#include "sprites/sprite_definitions.h"
 #include "state/records.h"
 #include "world/level_definitions.h"
 #include "world/scene.h"
@@ -21,7 +20,6 @@ constexpr double TOP_MARGIN = 50;
 constexpr double SUBTITLE_START_Y = 100;
 constexpr double SUBTITLE_DROP = 15;
 constexpr double POINTS_DROP = 17;
-constexpr Point SHADE_SPREAD{1.5, 2};  // Of the text's size.
 
 constexpr double FADE_RISE = 20;
 constexpr double FADE_TIME = 250;
@@ -76,23 +74,12 @@ Style styleOf(Name name) {
   return *std::ranges::find(STYLES, name, &Style::name);
 }
 
-double room() { return CONTENT_WIDTH - 2 * SIDE_MARGIN; }
-
 std::string pointsText(double points) {
   return numberText(points) + " " + getTranslation("ingame_bonus_points");
 }
 
-// Light text would be lost whenever it passes a bright planet.
-void addShade(Group& line) {
-  const double height = line.height();
-  const auto shade = support::newImageRectFromSprite(
-      items_SS, "text_shade", line.width() * SHADE_SPREAD.x, height * SHADE_SPREAD.y);
-  shade->y = -height / 2;
-  line.insert(shade)->toBack();
-}
-
 // One message: a title that rises and grows, and beneath it a subtitle or points that count up.
-class Message : public GroupOf<Group> {
+class Message : public Group {
  public:
   explicit Message(const Params& params) : style_(styleOf(params.name)), scoreToAdd_(params.score) {
     setPosition(params.position.value_or(Point{CONTENT_WIDTH / 2, CONTENT_HEIGHT}));
@@ -100,7 +87,6 @@ class Message : public GroupOf<Group> {
     if (style_.subtitleKey) addSubtitle();
     if (scoreToAdd_ > 0) addPoints();
     keepOnScreen();
-    forEach(addShade);
   }
 
  private:
@@ -121,10 +107,8 @@ class Message : public GroupOf<Group> {
     if (count > 1) {
       text = numberText(count) + getTranslation("ingame_bonus_multiplier") + text;
     }
-    const auto words = bmf_new::newParsedString({.text = text,
-                                                 .maxWidth = room() / (TEXT_SCALE * style_.scale),
-                                                 .color = style_.color,
-                                                 .align = bmf_new::Align::Centre});
+    const auto words = bmf_new::newParsedString(
+        {.text = text, .color = style_.color, .align = bmf_new::Align::Centre});
     words->setScale(TEXT_SCALE);
     bonusTextGroup_ = addLine(words, 0);
     bonusTextGroup_->alpha = 0;
@@ -139,7 +123,7 @@ class Message : public GroupOf<Group> {
 
   Ref<GlyphString> newSmallText(std::string text) const {
     return bmf_new::newString(
-        {.text = std::move(text), .scale = TEXT_SCALE, .maxWidth = room(), .color = style_.color});
+        {.text = std::move(text), .scale = TEXT_SCALE, .color = style_.color});
   }
 
   void raiseSmallText(const Ref<Node>& line, double drop, double time) const {
