@@ -14,8 +14,7 @@ namespace {
 
 using Kind = ObjectiveKind;
 
-// The room that a panel has for a sentence and its progress.
-constexpr double MAX_WIDTH = 250;
+// The blank that the progress begins with leaves too little room: their boxes would overlap.
 constexpr double PROGRESS_GAP = 4;
 constexpr double PROGRESS_Y = 5;
 
@@ -103,11 +102,8 @@ Ref<Group> getObjectiveParsedString(Objective& objective, Color color) {
       progress && !progress->getText().empty() ? PROGRESS_GAP + progress->contentWidth() : 0;
 
   auto group = display::newGroup();
-  const auto sentence =
-      group->insert(bmf_new::newParsedString({.text = sentenceOf(objective),
-                                              .maxWidth = MAX_WIDTH - progressWidth,
-                                              .color = color,
-                                              .align = bmf_new::Align::Centre}));
+  const auto sentence = group->insert(bmf_new::newParsedString(
+      {.text = sentenceOf(objective), .color = color, .align = bmf_new::Align::Centre}));
   if (progress) {
     progress->setPosition({sentence->width() / 2 + PROGRESS_GAP, PROGRESS_Y});
     sentence->insert(progress);
