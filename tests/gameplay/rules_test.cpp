@@ -196,7 +196,7 @@ TEST_F(RulesTest, AnObjectiveReadsAsItsSentenceAndItsProgress) {
     const char* progress;
   };
   constexpr Reading READINGS[] = {{Hops, 20, "hhh", "20", "(3)"},
-                                  {UseSavingStar, 3, "h+", "3x", "(1)"},
+                                  {UseSavingStar, 3, "h+", "3x by", "(1)"},
                                   {Playtime, TIME_LIMIT, "ht", "0:02", "(0:01)"},
                                   {FlyingTime, TIME_LIMIT, "hf", "2s", "(1,00s)"},
                                   {ScoreWithoutChain, 500, "h$$c$", "500", "(20)"}};

@@ -25,6 +25,14 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
   return text;
 }
 
+// The sign after a count, without the blank that a language may give it before a bonus's name:
+// in a sentence the blank after the count is the sentence's own.
+std::string multiplierSign() {
+  std::string sign = getTranslation("ingame_bonus_multiplier");
+  sign.erase(sign.find_last_not_of(' ') + 1);
+  return sign;
+}
+
 double progressOf(const Objective& objective) {
   switch (objective.kind) {
     case Kind::FlyingTime: return objective.seconds.value_or(0) * 1000 - gameValues.flyingTime;
@@ -63,8 +71,7 @@ std::string sentenceOf(const Objective& objective) {
       return formatText(pattern, {minutesText(seconds), objective.param});
     case Kind::UseSavingStar:
       if (objective.param == 1) return replaced(pattern, "%u ", "");
-      return formatText(replaced(pattern, "%u", "%u" + getTranslation("ingame_bonus_multiplier")),
-                        {objective.param});
+      return formatText(replaced(pattern, "%u", "%u" + multiplierSign()), {objective.param});
     default: return formatText(pattern, {objective.param, minutesText(seconds)});
   }
 }
