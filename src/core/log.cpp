@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "core/config.h"
+#include "core/debug_tprint.h"
 #include "core/support/animation.h"
 #include "core/ui/modal.h"
 #include "platform/display/display.h"
@@ -16,9 +18,7 @@ constinit Global<Log> G_log;
 namespace {
 
 constexpr Color PANEL_COLOR = Color::grey(0, 0.8);
-constexpr Color HEADER_COLOR{0, 0.75, 1};
-constexpr Color WARNING_COLOR{1, 0.75, 0};
-constexpr Color ERROR_COLOR{1, 0, 0};
+constexpr char NOTHING[] = "nil";
 
 constexpr double PANEL_OVERHANG = 20;
 constexpr double COLLAPSED_HEIGHT = 18;
@@ -48,15 +48,42 @@ std::string resolutionString() {
   const std::string suffix = display::imageSuffix();
   return fmt::format("{}x{} [{}x{}] {}", host::device().pixelWidth, host::device().pixelHeight,
                      static_cast<int>(CONTENT_WIDTH), static_cast<int>(CONTENT_HEIGHT),
-                     suffix.empty() ? "nil" : suffix);
+                     suffix.empty() ? NOTHING : suffix);
+}
+
+// In the words of the values that the game passes to the log itself.
+std::string scalarText(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_boolean()) return LogValue(value.get<bool>()).text();
+  if (value.is_number_unsigned()) return LogValue(value.get<std::uint64_t>()).text();
+  if (value.is_number_integer()) return LogValue(value.get<std::int64_t>()).text();
+  if (value.is_number()) return LogValue(value.get<double>()).text();
+  return NOTHING;
+}
+
+// A record is followed by nothing: its dump ends a line of its own.
+std::string joined(const std::vector<LogValue>& values) {
+  std::string line;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    line += values[i].text();
+    if (!values[i].record() && i + 1 < values.size()) line += ", ";
+  }
+  return line;
 }
 
 }  // namespace
 
+LogValue::LogValue(const Json& value) : text_(scalarText(value)) {
+  if (value.is_structured()) record_ = &value;
+}
+
+std::string LogValue::text() const { return record_ ? getTextPrinted(*record_) : text_; }
+
 Log::Log() {
   if (!isDebug) return;
+  state_ = State::Collapsed;
   buildOverlay();
-  enable();
+  show();
   writeHeader();
   if (isSimulator) {
     disable();
@@ -65,18 +92,36 @@ Log::Log() {
 
   listenForTaps();
   timer::performWithDelay(
-      TO_FRONT_PERIOD, [group = group_] { group->toFront(); }, timer::FOREVER);
+      TO_FRONT_PERIOD, [log = Ref(this)] { log->toFront(); }, timer::FOREVER);
 }
 
-void Log::add(std::string_view line) { addColored(WHITE, line); }
+// Standard error is the console, and the one place outside the overlay where a line is printed.
+Ref<Text> Log::addLine(std::vector<LogValue> values, std::optional<Color> color) {
+  if (isQuiet()) return nullptr;
+  const std::string line = joined(values);
+  fmt::print(stderr, "{}\n", line);
+  return isDisabled() ? nullptr : appendToOverlay(line, color);
+}
 
-void Log::warning(std::string_view line) { addColored(WARNING_COLOR, fmt::format("! {}", line)); }
+std::vector<LogValue> Log::prefixed(std::string_view prefix, std::vector<LogValue> values) {
+  const std::string first = values.empty() ? NOTHING : values.front().text();
+  if (values.empty()) values.emplace_back(NOTHING);
+  values.front() = LogValue(fmt::format("{}{}", prefix, first));
+  return values;
+}
 
-void Log::error(std::string_view line) {
-  addColored(ERROR_COLOR, fmt::format("!! {}", line));
-  if (isDisabled()) return;
+void Log::addError(std::vector<LogValue> values) {
+  addLine(std::move(values), ERROR_COLOR);
   notifyError_->alpha = FLASH_ALPHA;
   support::animate(notifyError_, {.alpha = 0, .time = FLASH_TIME, .iterations = FLASH_COUNT});
+}
+
+void Log::clear() {
+  if (isDisabled()) return;
+  support::removeChildrens(ingameLog_);
+  lineY_ = 0;
+  support::removeTransition(notifyError_);
+  notifyError_->alpha = 0;
 }
 
 bool Log::isDisabled() const { return state_ == State::Disabled; }
@@ -90,11 +135,18 @@ void Log::disable() {
 void Log::enable() {
   if (!group_ || !isDisabled()) return;
   group_->isVisible = true;
-  slideTo(State::Shown);
+  state_ = State::Collapsed;
+  show();
 }
 
-void Log::hide() {
-  if (!isDisabled()) slideTo(State::Collapsed);
+void Log::hide() { slideTo(State::Collapsed); }
+
+void Log::show() { slideTo(State::Shown); }
+
+void Log::showFull() { slideTo(State::Full); }
+
+void Log::toFront() {
+  if (!isDisabled()) group_->toFront();
 }
 
 void Log::buildOverlay() {
@@ -107,8 +159,8 @@ void Log::buildOverlay() {
 }
 
 void Log::writeHeader() {
-  const auto rule = [this] { addColored(HEADER_COLOR, std::string(40, '-')); };
-  const auto write = [this](const std::string& line) { addColored(HEADER_COLOR, "    " + line); };
+  const auto rule = [this] { addColored(std::nullopt, std::string(40, '-')); };
+  const auto write = [this](const std::string& line) { addColored(std::nullopt, "    " + line); };
   rule();
   write("DEBUG VERSION");
   rule();
@@ -127,22 +179,16 @@ void Log::listenForTaps() {
   support::swallowTouches(group_);
   group_->setTapListener([this](const TapEvent&) {
     if (state_ == State::Collapsed) {
-      slideTo(State::Full);
+      showFull();
     } else {
-      slideTo(state_ == State::Full ? State::Shown : State::Collapsed);
+      state_ == State::Full ? show() : hide();
     }
     return true;
   });
 }
 
-void Log::addColored(Color color, std::string_view line) {
-  if (!group_) return;
-  fmt::print(stderr, "{}\n", line);
-  if (!isDisabled()) appendToOverlay(color, line);
-}
-
 // The lines grow downwards inside their group, and the group moves up to keep the newest in view.
-void Log::appendToOverlay(Color color, std::string_view line) {
+Ref<Text> Log::appendToOverlay(const std::string& line, std::optional<Color> color) {
   support::animate(ingameLog_->child(ingameLog_->numChildren()),
                    {.alpha = OLD_LINE_ALPHA, .time = LINE_FADE_TIME});
 
@@ -150,7 +196,7 @@ void Log::appendToOverlay(Color color, std::string_view line) {
       host::formatLocalTime("%H:%M:%S ").append(line),
       TextStyle{
           .size = FONT_SIZE, .wrapWidth = CONTENT_WIDTH - 2 * SIDE_MARGIN, .isEmbossed = true}));
-  text->fillColor = color;
+  if (color) text->fillColor = *color;
   text->setAnchor(0, 0);
   text->setPosition({SIDE_MARGIN - CONTENT_WIDTH / 2, lineY_});
   text->alpha = 0;
@@ -160,9 +206,11 @@ void Log::appendToOverlay(Color color, std::string_view line) {
   ingameLog_->y = CONTENT_HEIGHT / 2 - BOTTOM_MARGIN - lineY_;
   if (ingameLog_->numChildren() > MAX_LINES) support::remove(ingameLog_->child(1));
   group_->toFront();
+  return text;
 }
 
 void Log::slideTo(State state) {
+  if (isDisabled()) return;
   state_ = state;
   double lowerEdge = COLLAPSED_HEIGHT;
   if (state == State::Shown) lowerEdge = SHOWN_SHARE * CONTENT_HEIGHT;
