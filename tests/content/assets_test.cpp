@@ -23,9 +23,9 @@ constexpr std::string_view FILES_OF_OTHER_WORDS[] = {
     "app/",          "state/",         "core/analytics",       "core/save/",
     "online/cloud_", "world/level_",   "online/facebook_conn", "online/gamecenter",
     "sprites/",      "shop/iap_list.h"};
-// Neither an asset nor the whole of a name.
+// Words that name no asset: parts of names, a module in the trace, and an unnamed record.
 const Names OTHER_WORDS{"skip_objective", "iap_want_to_exchange_only",
-                        "iap_want_to_exchange_activate"};
+                        "iap_want_to_exchange_activate", "bmf_new", "__unnamed__"};
 
 Ref<SpriteSheet> sheetNamed(const std::string& name) {
   return sprites::findSheet(name == "heads" ? "_heads_SS" : name + "_SS");

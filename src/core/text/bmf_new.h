@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/global_settings.h"
+#include "core/support/trace.h"
 #include "core/text/bmf.h"
 
 namespace bmf_new {
@@ -42,5 +43,12 @@ Ref<Group> newParsedString(const ParsedStringParams& params);
 
 // Translates the registered strings anew, after the player has chosen another language.
 void updateAllStaticObjects();
+
+inline constexpr bool IS_TRACED = false;
+
+template <class... Values>
+void trace(const Values&... values) {
+  support::debugPrintF(IS_TRACED, "bmf_new", values...);
+}
 
 }  // namespace bmf_new

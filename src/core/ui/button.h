@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/global_settings.h"
+#include "core/support/trace.h"
 #include "platform/display/shapes.h"
 
 enum class ButtonColor { Default, Green, Blue, Red };
@@ -96,3 +97,14 @@ class Button : public Group {
 };
 
 Ref<Button> newButton(ButtonParams params);
+
+namespace buttonClass {
+
+inline constexpr bool IS_TRACED = false;
+
+template <class... Values>
+void trace(const Values&... values) {
+  support::debugPrintF(IS_TRACED, "buttonClass", values...);
+}
+
+}  // namespace buttonClass
