@@ -4,7 +4,9 @@
 #include "core/core_fixture.h"
 #include "core/support/animation.h"
 #include "core/text/bmf_new.h"
+#include "core/ui/button.h"
 #include "platform/base/asset_error.h"
+#include "platform/display/display.h"
 
 namespace {
 
@@ -127,6 +129,39 @@ TEST_F(TextTest, RegisteredStringsFollowTheLanguage) {
   EXPECT_EQ(always->numChildren(), 8);
   EXPECT_EQ(once->getText(), "Оценить");
   EXPECT_TRUE(refCast<Text>(once->child(1)));
+}
+
+TEST_F(TextTest, GlyphFontsServeOnlyTheirOwnLanguages) {
+  const std::pair<int, bool> cases[] = {{0, true},  {1, true},  {13, true},
+                                        {2, false}, {3, false}, {4, false}};
+  for (const auto& [language, isGlyphs] : cases) {
+    optionValues.languageId = language;
+    const auto string = newString({.text = "ok"});
+    EXPECT_EQ(refCast<Text>(string->child(1)) == nullptr, isGlyphs) << language;
+  }
+}
+
+// The button picks the key when the language changes; until then the first one is shown.
+TEST_F(TextTest, AStringWithAKeyPerVariantTakesThatOfTheButtonThatHoldsIt) {
+  const auto keyed = [](const Ref<Group>& holder) {
+    return holder->insert(newString(
+        {.textId = {"options_no", "options_yes"}, .retranslation = Retranslation::Dynamic}));
+  };
+  int variant = 1;
+  const auto button = newButton({.textIndex = [&variant] { return variant; }});
+  const auto inButton = keyed(button);
+  const auto elsewhere = keyed(display::newGroup());
+  EXPECT_EQ(inButton->getText(), "Off");
+
+  optionValues.languageId = GERMAN;
+  bmf_new::updateAllStaticObjects();
+  EXPECT_EQ(inButton->getText(), "An");
+  EXPECT_EQ(elsewhere->getText(), "Aus");
+
+  variant = 0;
+  optionValues.languageId = SLOVAK;
+  bmf_new::updateAllStaticObjects();
+  EXPECT_EQ(inButton->getText(), "An");
 }
 
 TEST_F(TextTest, TagsBetweenBlanksBecomeIconsAndLinesNeverOverlap) {

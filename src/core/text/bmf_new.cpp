@@ -4,13 +4,16 @@
 
 #include "core/config.h"
 #include "core/support/animation.h"
+#include "core/support/environment.h"
 #include "core/text/localization.h"
+#include "core/ui/button.h"
 
 namespace bmf_new {
 namespace {
 
-// The glyph fonts hold the letters of the first two `languages`: English and German.
-constexpr int GLYPH_LANGUAGE_COUNT = 2;
+// The languages whose letters the glyph fonts hold: English and German, and 13, which belongs to
+// none of the `languages` that the game offers.
+constexpr int GLYPH_LANGUAGES[] = {0, 1, 13};
 constexpr double LIGHT_FONT_SCALE = 0.9;
 
 const char* systemFace(bool isLight) {
@@ -23,11 +26,15 @@ class LocalizedString : public GlyphString {
  public:
   explicit LocalizedString(const StringParams& params)
       : GlyphString(params.font, params.color, params.blendMode, params.maxWidth / params.scale),
+        textId(params.textId),
         useSystemFont_(params.useSystemFont) {}
+
+  const Variants<std::string> textId;
 
  private:
   bool needsSystemFont() const {
-    return useSystemFont_ || optionValues.languageId >= GLYPH_LANGUAGE_COUNT;
+    return useSystemFont_ || std::ranges::find(GLYPH_LANGUAGES, support::getLanguageId()) ==
+                                 std::end(GLYPH_LANGUAGES);
   }
 
   bool isLayoutStale() const override { return needsSystemFont() != showsSystemFont_; }
@@ -59,17 +66,27 @@ class LocalizedString : public GlyphString {
   bool showsSystemFont_ = false;
 };
 
-struct Registration {
-  Ref<GlyphString> string;
-  std::string textId;
-  Retranslation retranslation;
+// Static strings are translated at every change of language, dynamic ones only at the next. A
+// string that has been removed is dropped, so that no screen that has closed stays alive.
+struct State {
+  std::vector<Ref<LocalizedString>> staticStrings;
+  std::vector<Ref<LocalizedString>> dynamicStrings;
 };
 
-constinit ModuleState<std::vector<Registration>> registrations;
+constinit ModuleState<State> self;
 
-void registerForRetranslation(const Ref<GlyphString>& string, const StringParams& params) {
-  std::erase_if(*registrations, [](const auto& entry) { return entry.string->isRemoved(); });
-  registrations->push_back({string, params.textId, params.retranslation});
+void registerForRetranslation(const Ref<LocalizedString>& string, Retranslation retranslation) {
+  const auto isRemoved = [](const auto& registered) { return registered->isRemoved(); };
+  std::erase_if(self->staticStrings, isRemoved);
+  std::erase_if(self->dynamicStrings, isRemoved);
+  (retranslation == Retranslation::Static ? self->staticStrings : self->dynamicStrings)
+      .push_back(string);
+}
+
+// The variant of the button that holds the string picks its key.
+const std::string& variantKey(const LocalizedString& string) {
+  const auto* button = dynamic_cast<const Button*>(string.parent());
+  return string.textId.pick(button ? button->textIndex() : 0);
 }
 
 }  // namespace
@@ -77,19 +94,21 @@ void registerForRetranslation(const Ref<GlyphString>& string, const StringParams
 Ref<GlyphString> newString(StringParams params) {
   const auto string = makeRef<LocalizedString>(params);
   string->setScale(params.scale);
-  string->setText(params.textId.empty() ? params.text : getTranslation(params.textId));
+  string->setText(params.textId.empty() ? params.text : getTranslation(params.textId.pick(0)));
   if (!params.textId.empty() && params.retranslation != Retranslation::Never) {
-    registerForRetranslation(string, params);
+    registerForRetranslation(string, params.retranslation);
   }
   return string;
 }
 
 void updateAllStaticObjects() {
-  for (const Registration& entry : *registrations) {
-    entry.string->setText(getTranslation(entry.textId));
+  for (const auto& string : self->staticStrings) {
+    string->setText(getTranslation(string->textId.pick(0)));
   }
-  std::erase_if(*registrations,
-                [](const auto& entry) { return entry.retranslation == Retranslation::Dynamic; });
+  for (const auto& string : self->dynamicStrings) {
+    string->setText(getTranslation(variantKey(*string)));
+  }
+  self->dynamicStrings.clear();
 }
 
 }  // namespace bmf_new

@@ -5,6 +5,7 @@
 #include "core/global_settings.h"
 #include "core/support/trace.h"
 #include "core/text/bmf.h"
+#include "core/variants.h"
 
 namespace bmf_new {
 
@@ -13,7 +14,9 @@ enum class Retranslation { Never, Static, Dynamic };
 
 struct StringParams {
   std::string text;
-  std::string textId;  // A localization key; wins over `text`.
+  // A localization key, which wins over `text`. A string that follows the next change of language
+  // may have one key for each variant of the button that holds it; until then it shows the first.
+  Variants<std::string> textId;
   Ref<GlyphFont> font = font1;
   double scale = 1;
   double maxWidth = 0;  // When above 0, a longer text is shrunk to this width.

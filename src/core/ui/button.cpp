@@ -59,9 +59,11 @@ Button::Button(ButtonParams params) : params_(std::move(params)) {
   if (const auto group = std::exchange(params_.group, nullptr)) group->insert(Ref(this));
 }
 
+int Button::textIndex() const { return params_.textIndex ? params_.textIndex() : 0; }
+
 void Button::buttonUpdate() {
   if (isRemoved()) return;
-  const int variant = params_.textIndex ? params_.textIndex() : 0;
+  const int variant = textIndex();
 
   const ColorSet& colors = COLOR_SETS[static_cast<int>(params_.color.pick(variant))];
   if (backgroundObj) backgroundObj->fillColor = colors.base;

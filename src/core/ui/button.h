@@ -2,33 +2,14 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "core/global_settings.h"
 #include "core/support/trace.h"
+#include "core/variants.h"
 #include "platform/display/shapes.h"
 
 enum class ButtonColor { Default, Green, Blue, Red };
-
-// One value, or one for each of the states that a button can show.
-template <class T>
-class Variants {
- public:
-  Variants() = default;
-  template <std::convertible_to<T> U>
-  Variants(U value) : values_{T(std::move(value))} {}
-  Variants(std::initializer_list<T> values) : values_(values) {}
-
-  bool empty() const { return values_.empty(); }
-  const T& pick(int index) const {
-    return values_.at(values_.size() == 1 ? 0 : static_cast<std::size_t>(index));
-  }
-
- private:
-  std::vector<T> values_;
-};
 
 // A component whose own input gate guards its buttons too.
 class ButtonOwner {
@@ -70,7 +51,9 @@ class Button : public Group {
 
   explicit Button(ButtonParams params);
 
-  // Shows the variant that `textIndex` now picks.
+  // The variant that `textIndex` now picks, from 0.
+  int textIndex() const;
+  // Shows that variant.
   void buttonUpdate();
   // Shows that variant from now on.
   void buttonUpdate(int textIndex);
