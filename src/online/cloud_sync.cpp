@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/config.h"
 #include "core/deployment.h"
 #include "core/startup.h"
 #include "online/facebook_connect.h"
@@ -13,6 +14,8 @@ using services::CloudStore;
 namespace {
 
 constexpr int MOST_FRIEND_LEVELS = 5;
+// The simulator does not wait for the cloud.
+constexpr double SIMULATOR_TASK_TIMEOUT = 10;
 
 std::optional<std::string> objectIdOf(const Json* object) {
   return object ? json::text(*object, "objectId") : std::nullopt;
@@ -31,6 +34,7 @@ void CloudSync::init() {
   const Deployment& settings = deployment();
   store_.emplace(
       CloudStore::Config{settings.parseHost, settings.parseApplicationId, settings.parseRestKey});
+  if (isSimulator) G_startup->startTask(STARTUP_TASK, SIMULATOR_TASK_TIMEOUT);
 }
 
 void CloudSync::login(const Identity& identity) {
