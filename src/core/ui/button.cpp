@@ -13,7 +13,6 @@ namespace {
 constexpr double DISABLED_ALPHA = 0.5;
 
 constexpr double LABEL_SCALE = 0.85;
-constexpr double LABEL_MAX_WIDTH = 120;  // What a modal box has left beside the button's body.
 constexpr double LABEL_TO_BODY = 75;
 
 constexpr double WIDE_BACKGROUND_SCALE = 1.5;
@@ -90,8 +89,7 @@ void Button::onRemoved() {
 }
 
 void Button::addLabel() {
-  const auto label = insert(bmf_new::newString(
-      {.text = params_.label, .scale = LABEL_SCALE, .maxWidth = LABEL_MAX_WIDTH}));
+  const auto label = insert(bmf_new::newString({.text = params_.label, .scale = LABEL_SCALE}));
   label->anchorX = 1;
   bodyX_ = LABEL_TO_BODY;
 }
