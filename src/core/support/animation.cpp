@@ -73,7 +73,7 @@ void pulse(const Ref<Node>& node, const TweenParams& out, const TweenParams& bac
 void remove(const Ref<Node>& node) {
   if (!node) return;
   removeTransitionsBelow(node, removeTransition);
-  removeTransition(node);
+  if (node->transition) removeTransition(node);
   node->removeSelf();
 }
 
