@@ -146,14 +146,8 @@ TEST_F(SaveFilesTest, AFileCutShortOrWithAnyBitFlippedCostsOnlyThatSave) {
 
 // --- Saves that fail ---
 
-// Only a debug version prints the report.
 class FailedSaveTest : public SaveFilesTest {
  protected:
-  FailedSaveTest() {
-    options.isDebug = true;
-    launchAt(START_EPOCH);
-  }
-
   // The system sends SIGXFSZ when a file reaches that size, and refuses the rest.
   static void saveWithRoomFor(rlim_t bytes, sighandler_t whenFull) {
     rlimit usual{};

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <span>
 
+#include "core/config.h"
 #include "core/log.h"
 #include "core/save/cipher.h"
 #include "core/save/older_formats.h"
@@ -123,13 +124,18 @@ files::Status writeFile(std::string_view bytes, std::string_view time) {
   return status;
 }
 
+// The log of a release version is silent, and this must be heard.
+void reportFailure(std::string_view message) {
+  isDebug ? G_log->error(message) : fmt::print(stderr, "{}\n", message);
+}
+
 }  // namespace
 
 bool writeSave(const Json& record) {
   self->newestTime = nextSaveTime();
   const std::string time = fmt::format("{:x}", self->newestTime);
   const files::Status status = writeFile(encrypt(json::encode(record), time), time);
-  if (!status) console::print("The game could not be saved: " + status.error);
+  if (!status) reportFailure("The game could not be saved: " + status.error);
   return static_cast<bool>(status);
 }
 
