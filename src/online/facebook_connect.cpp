@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/config.h"
 #include "core/deployment.h"
 #include "core/log.h"
 #include "core/startup.h"
@@ -60,7 +61,8 @@ void FacebookConnect::loginToFacebook(LoginParams params) {
   timer::cancel(loginTimer_);
   loginTimer_ = timer::performWithDelay(social::STEP_DELAY, [this] {
     G_startup->startTask(LOGIN_TASK, LOGIN_TASK_TIMEOUT);
-    G_startup->startTask(CloudSync::STARTUP_TASK, SYNC_TASK_TIMEOUT);
+    // The simulator's cloud sync has asked for its own, briefer task when it started.
+    if (!isSimulator) G_startup->startTask(CloudSync::STARTUP_TASK, SYNC_TASK_TIMEOUT);
     openLogin(Attempt::First, "");
   });
 }
