@@ -260,7 +260,10 @@ TEST_F(MenuJourney, ANewLanguageAsksForARestartAndIsKept) {
 
   choose("language");
   choose("language.ru");
+  ASSERT_TRUE(waitUntil([] { return !hasControl("options"); }));
+  ASSERT_TRUE(driver->press("play")) << "still fading";
   ASSERT_TRUE(waitForControl("ok"));
+  EXPECT_FALSE(hasControl("level.1")) << "the map came in under the alert";
   back();
   EXPECT_THAT(controls(), ElementsAre("ok"));
   EXPECT_TRUE(showsText("язык"));

@@ -196,7 +196,7 @@ void event_play(bool continueRun) {
 void hideMenuWhenLanguageSet() {
   // On the main menu the back key would close the alert below, and leave an empty screen.
   setScreen(MenuStatus::OptionsMenu);
-  menu_set_inactive();
+  menu_set_inactive();  // Play would still open the map while it fades.
   game::removeListeners();
   hideLogo(CLEAR_TIME);
   support::animateThenHide(self->playButton, {.alpha = 0, .time = CLEAR_TIME});
