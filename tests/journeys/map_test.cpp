@@ -342,6 +342,7 @@ TEST_F(MapJourney, KeepsItsPanAndZoomBehindAPanelAndAcrossTheMainMenu) {
 
 TEST_F(MapJourney, ALevelIsCentredAtOnceOnTheFirstShowAndByAGlideLater) {
   launchAtLevel(3);
+  G_comMap->toBackground();  // Nothing to keep yet: the first show still centres.
   openMap();
   EXPECT_TRUE(isCentred(planet(3)));
   const double zoom = G_comMap->zoom();
@@ -353,6 +354,19 @@ TEST_F(MapJourney, ALevelIsCentredAtOnceOnTheFirstShowAndByAGlideLater) {
   wait(LevelMap::CENTRE_TIME / 2);
   EXPECT_TRUE(isCentred(planet(1)));
   EXPECT_EQ(G_comMap->zoom(), zoom);
+}
+
+// Progress from the cloud can arrive while the store stands in front of the map.
+TEST_F(MapJourney, ALevelUnlockedBehindTheStoreIsUnlockedWhenTheStoreCloses) {
+  launchAtLevel(3);
+  openMap();
+  choose("wallet");
+  ASSERT_TRUE(waitForMenu(MenuStatus::MenuFullStore));
+  gameValues.levelUnlocked = 4;
+  choose("close");
+  waitForUnlock();
+  EXPECT_EQ(gameValues.level, 4);
+  EXPECT_TRUE(isCentred(planet(4)));
 }
 
 TEST_F(MapJourney, TheMapFadesOutInTheTimeItIsGivenAndTakesNoTouchMeanwhile) {
