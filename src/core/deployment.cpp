@@ -46,7 +46,7 @@ constexpr Setting<Deployment> SETTINGS[] = {
     {"TWITTER_API_HOST", &Deployment::twitterApiHost},
     {"TWITTER_CONSUMER_KEY", &Deployment::twitterConsumerKey},
     {"TWITTER_CONSUMER_SECRET", &Deployment::twitterConsumerSecret},
-    {"TWITTER_CALLBACK", &Deployment::twitterCallback, "https://example.com/orbitune/signed-in"},
+    {"TWITTER_CALLBACK", &Deployment::twitterCallback, "http://127.0.0.1:23818/orbitune/signed-in"},
 };
 
 // In these defaults {0} is the edition's package, {1} its store identifier and {2} its store links.

@@ -48,7 +48,7 @@ struct Deployment {
   std::string twitterApiHost;
   std::string twitterConsumerKey;
   std::string twitterConsumerSecret;
-  std::string twitterCallback;
+  std::string twitterCallback;  // Registered with the microblogging service, which takes no other.
 
   EditionRecord iOSPaid, iOSFree, androidPaid, androidFree;
 };

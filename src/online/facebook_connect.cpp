@@ -1,14 +1,11 @@
 // Logging in to the social network, and out again.
 #include "online/facebook_connect.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/config.h"
 #include "core/deployment.h"
-#include "core/log.h"
 #include "core/startup.h"
 #include "core/text/localization.h"
 #include "online/cloud_sync.h"
@@ -81,10 +78,7 @@ void FacebookConnect::logoutFromFacebook(FunctionObj onComplete) {
 void FacebookConnect::openLogin(Attempt attempt, const std::string& permission) {
   network_->login(permission, [this, attempt](SocialNetwork::LoginResult result) {
     if (result == SocialNetwork::LoginResult::Unheard) {
-      G_log->warning(fmt::format(
-          "FACEBOOK login failed - nothing can listen at '{}': its port is taken, or it is not "
-          "http://127.0.0.1:<port>/...",
-          deployment().facebookRedirect));
+      social::reportUnheard("FACEBOOK login", deployment().facebookRedirect);
     }
     if (result != SocialNetwork::LoginResult::Opened) return failLogin();
     request("me/permissions", {},

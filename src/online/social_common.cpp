@@ -1,5 +1,8 @@
 #include "online/social_common.h"
 
+#include <fmt/format.h>
+
+#include "core/log.h"
 #include "core/support/environment.h"
 #include "core/text/localization.h"
 #include "platform/motion/timer.h"
@@ -30,6 +33,13 @@ services::BrowserLogin::Texts browserLoginTexts() {
           .message = getTranslation("browser_login_message"),
           .cancel = getTranslation("dialog_cancel"),
           .done = getTranslation("browser_login_done")};
+}
+
+void reportUnheard(std::string_view attempt, const std::string& address) {
+  G_log->warning(
+      fmt::format("{} failed - nothing can listen at '{}': its port is taken, or it is not "
+                  "http://127.0.0.1:<port>/...",
+                  attempt, address));
 }
 
 }  // namespace social

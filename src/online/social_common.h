@@ -22,4 +22,8 @@ void showPostingAlert(std::string_view textKey);
 
 services::BrowserLogin::Texts browserLoginTexts();
 
+// The one line of log that says why the service's page was never opened: nothing could listen at
+// the address that it sends the player back to.
+void reportUnheard(std::string_view attempt, const std::string& address);
+
 }  // namespace social

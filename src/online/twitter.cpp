@@ -28,7 +28,10 @@ constinit ModuleState<State> self;
 
 // After a failure the alert stays, until the player closes it with its button.
 void onPostEnded(Microblog::Outcome outcome) {
-  if (outcome == Microblog::Outcome::Failed) return;
+  if (outcome == Microblog::Outcome::Unheard) {
+    social::reportUnheard("TWITTER post", deployment().twitterCallback);
+  }
+  if (outcome == Microblog::Outcome::Failed || outcome == Microblog::Outcome::Unheard) return;
   notification::hideNotification();
   if (outcome == Microblog::Outcome::Posted) {
     socialPost::showPostingSuccessfull("icon_twitter", gameSupport::IAP_twitterResultUnlock);

@@ -1,7 +1,5 @@
 #include "platform/services/browser_login.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 
 #include "platform/native/dialog.h"
@@ -29,18 +27,14 @@ int loopbackPort(std::string_view address) {
 BrowserLogin::BrowserLogin() = default;
 BrowserLogin::~BrowserLogin() = default;
 
-std::optional<std::string> BrowserLogin::listen(const std::string& preferredAddress) {
+bool BrowserLogin::listen(const std::string& address) {
   abandon();
-  const int preferredPort = loopbackPort(preferredAddress);
-  server_ = std::make_unique<LoopbackServer>(preferredPort);
-  if (server_->port() == 0) return std::nullopt;
-  return preferredPort != 0 ? preferredAddress : fmt::format("{}{}/", LOOPBACK, server_->port());
-}
-
-std::optional<std::string> BrowserLogin::listenOnlyAt(const std::string& address) {
-  abandon();
-  if (loopbackPort(address) == 0) return std::nullopt;
-  return listen(address);
+  const int port = loopbackPort(address);
+  if (port == 0) return false;
+  server_ = std::make_unique<LoopbackServer>(port);
+  if (server_->port() != 0) return true;
+  server_.reset();
+  return false;
 }
 
 bool BrowserLogin::open(const std::string& url, const Texts& texts, Check isAwaited,

@@ -33,12 +33,10 @@ class BrowserLogin {
   BrowserLogin();
   ~BrowserLogin();
 
-  // Drops any earlier login and answers the address to redirect to, or nothing when no port can be
-  // had. A `preferredAddress` on 127.0.0.1 is kept, for services that must know it in advance.
-  std::optional<std::string> listen(const std::string& preferredAddress = "");
-  // The same at that address only, for services that match it exactly: nothing when it is not
-  // `http://127.0.0.1:<port>` with nothing or a path after it, or when the port is taken.
-  std::optional<std::string> listenOnlyAt(const std::string& address);
+  // Drops any earlier login and listens at the address that the service redirects to, which it
+  // matches exactly. False when that is not `http://127.0.0.1:<port>` with nothing or a path after
+  // it, or when the port is taken.
+  bool listen(const std::string& address);
   // After `listen`. False, and no answer, when there is no browser to open.
   bool open(const std::string& url, const Texts& texts, Check isAwaited, Listener listener);
   // Ends the login without an answer.

@@ -42,9 +42,9 @@ void Microblog::post(const std::string& message, const std::string& jpegPath, Li
 }
 
 void Microblog::authorise(const Post& post) {
-  const auto callback = config_.apiHost.empty() ? std::nullopt : browser_.listen(config_.callback);
-  if (!callback) return post.listener(Outcome::Failed);
-  requestToken(post, "/oauth/request_token", {}, {{"oauth_callback", *callback}},
+  if (config_.apiHost.empty()) return post.listener(Outcome::Failed);
+  if (!browser_.listen(config_.callback)) return post.listener(Outcome::Unheard);
+  requestToken(post, "/oauth/request_token", {}, {{"oauth_callback", config_.callback}},
                [this, post](const oauth1::Credentials& temporary) { askPlayer(post, temporary); });
 }
 

@@ -15,11 +15,14 @@ class Microblog {
   struct Config {
     std::string apiHost;
     oauth1::Credentials consumer;
+    // Where the authorisation page sends the browser back to, as registered with the service,
+    // which takes no other: `http://127.0.0.1:<port>/...`.
     std::string callback;
     std::function<BrowserLogin::Texts()> browserTexts;
   };
 
-  enum class Outcome { Posted, Cancelled, Failed };
+  // `Unheard`: nothing could listen at the callback address, so the player was never asked.
+  enum class Outcome { Posted, Cancelled, Failed, Unheard };
   using Listener = std::function<void(Outcome)>;
 
   explicit Microblog(Config config) : config_(std::move(config)) {}

@@ -55,17 +55,15 @@ void SocialNetwork::login(const std::string& permission, LoginListener listener)
   const bool isRemembered = !session_.accessToken.empty() && session_.expiry > host::epochSeconds();
   if (isRemembered && permission.empty()) return answer(LoginResult::Opened);
   if (config_.webHost.empty() || config_.graphHost.empty()) return answer(LoginResult::Failed);
-  const auto redirect = browser_.listenOnlyAt(config_.redirect);
-  if (!redirect) return answer(LoginResult::Unheard);
-  if (!authorise(permission, *redirect, answer)) answer(LoginResult::Failed);
+  if (!browser_.listen(config_.redirect)) return answer(LoginResult::Unheard);
+  if (!authorise(permission, answer)) answer(LoginResult::Failed);
 }
 
-bool SocialNetwork::authorise(const std::string& permission, const std::string& redirect,
-                              const LoginListener& listener) {
+bool SocialNetwork::authorise(const std::string& permission, const LoginListener& listener) {
   const std::string state = digest::randomHex(SECRET_BYTES);
   const std::string verifier = digest::randomHex(SECRET_BYTES);
   net::Fields query{{"client_id", config_.appId},
-                    {"redirect_uri", redirect},
+                    {"redirect_uri", config_.redirect},
                     {"response_type", "code"},
                     {"scope", permission.empty() ? BASIC_PERMISSIONS : permission},
                     {"state", state},
@@ -81,7 +79,7 @@ bool SocialNetwork::authorise(const std::string& permission, const std::string& 
     if (code.empty()) return listener(LoginResult::Cancelled);
     redeem({{"grant_type", "authorization_code"},
             {"client_id", config_.appId},
-            {"redirect_uri", redirect},
+            {"redirect_uri", config_.redirect},
             {"code", code},
             {"code_verifier", verifier}},
            listener);

@@ -49,8 +49,7 @@ class SocialNetwork {
                        std::function<void(bool ok)> listener) const;
 
  private:
-  bool authorise(const std::string& permission, const std::string& redirect,
-                 const LoginListener& listener);
+  bool authorise(const std::string& permission, const LoginListener& listener);
   void redeem(const net::Fields& grant, const LoginListener& listener);
   net::Request authorised(net::Request request) const;
   net::ResponseListener answering(AnswerListener listener);

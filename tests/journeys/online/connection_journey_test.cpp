@@ -221,8 +221,7 @@ TEST_F(ConnectionJourney, EveryLoginComesBackToTheAddressOfItsSetting) {
 TEST_F(ConnectionJourney, ALoginWhosePortIsTakenFailsWithOneLineOfLog) {
   options.isDebug = true;
   launchAtLevel(2);
-  auto squatter = std::make_optional<services::LoopbackServer>(
-      std::stoi(standIn.redirect.substr(std::size("http://127.0.0.1:") - 1)));
+  auto squatter = std::make_optional<services::LoopbackServer>(portOf(standIn.redirect));
   ASSERT_NE(squatter->port(), 0);
   testing::internal::CaptureStderr();
   choose("connect");
@@ -230,12 +229,7 @@ TEST_F(ConnectionJourney, ALoginWhosePortIsTakenFailsWithOneLineOfLog) {
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_THAT(takeOutputs(host::OutputKind::Url), IsEmpty());
   EXPECT_FALSE(G_facebookConnect->isLogged());
-  std::size_t lines = 0;
-  for (std::size_t at = log.find(standIn.redirect); at != std::string::npos;
-       at = log.find(standIn.redirect, at + 1)) {
-    ++lines;
-  }
-  EXPECT_EQ(lines, 1) << log;
+  EXPECT_EQ(countIn(log, standIn.redirect), 1) << log;
 
   squatter.reset();
   connectAs("ada");

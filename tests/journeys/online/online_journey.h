@@ -23,7 +23,19 @@ class OnlineJourney : public Journey {
                         {"PARSE_HOST", host + "/parse"},
                         {"TWITTER_API_HOST", host + "/microblog"},
                         {"TWITTER_CONSUMER_KEY", StandIn::CONSUMER_KEY},
-                        {"TWITTER_CONSUMER_SECRET", StandIn::CONSUMER_SECRET}};
+                        {"TWITTER_CONSUMER_SECRET", StandIn::CONSUMER_SECRET},
+                        {"TWITTER_CALLBACK", standIn.callback}};
+  }
+
+  static int portOf(const std::string& address) {
+    return std::stoi(address.substr(std::size("http://127.0.0.1:") - 1));
+  }
+
+  // How many times the text stands in what was logged.
+  static int countIn(const std::string& log, const std::string& text) {
+    int count = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
   }
 
   // Long enough for any chain of requests: each takes one step.

@@ -1,4 +1,6 @@
 // Sharing a result: through the game's own screen on Android, and the system's sheet on iOS.
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "core/config.h"
@@ -6,8 +8,10 @@
 #include "online/social_post.h"
 #include "platform/native/system_input.h"
 #include "platform/render/renderer.h"
+#include "platform/services/loopback_server.h"
 #include "platform/storage/files.h"
 #include "shop/iap_list.h"
+#include "support/serving.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ constexpr char JPEG_MARK[] = "\xFF\xD8\xFF";
 constexpr char PHOTOS[] = "/graph/me/photos";
 constexpr char UPLOADS[] = "/microblog/2/media/upload";
 constexpr char TWEETS[] = "/microblog/2/tweets";
+constexpr char AUTHORISATIONS[] = "/microblog/oauth/request_token";
 
 class ShareJourney : public OnlineJourney {
  protected:
@@ -165,6 +170,70 @@ TEST_F(ShareJourney, APostThatFailsOrIsGivenUpPaysNothing) {
   EXPECT_THAT(standIn.requests(PHOTOS), SizeIs(1));
   EXPECT_THAT(standIn.requests(UPLOADS), SizeIs(2));
   EXPECT_THAT(standIn.requests(TWEETS), SizeIs(1));
+  leaveForTheMap();
+}
+
+// --- The address that the authorisation comes back to ---
+
+TEST_F(ShareJourney, TheAuthorisationComesBackToTheAddressOfItsSetting) {
+  standIn.callback = fmt::format("http://127.0.0.1:{}/orbitune/back", freePort());
+  options.settings["TWITTER_CALLBACK"] = standIn.callback;
+  reachOffer();
+  write("share.twitter", "Hello");
+  choose("send");
+  agreeInBrowser("ada");
+  EXPECT_EQ(rewardsPaid(), 1);
+  const auto authorisations = standIn.requests(AUTHORISATIONS);
+  ASSERT_THAT(authorisations, SizeIs(1));
+  EXPECT_EQ(fieldValue(StandIn::oauthFields(authorisations[0]), "oauth_callback"),
+            standIn.callback);
+  leaveForTheMap();
+}
+
+// The service may take back what the player granted. The next post asks again, at the same address.
+TEST_F(ShareJourney, AnAuthorisationRefusedAtTheUploadIsForgottenAndAskedForAgain) {
+  reachOffer();
+  write("share.twitter", "Hello");
+  choose("send");
+  agreeInBrowser("ada");
+  EXPECT_EQ(rewardsPaid(), 1);
+
+  standIn.faults = {{UPLOADS, {401, R"({"title": "Unauthorized", "status": 401})"}}};
+  write("share.twitter", "Again");
+  choose("send");
+  closeAlert("twitter_tweet", "close");
+  EXPECT_THAT(takeOutputs(host::OutputKind::Url), IsEmpty());
+  standIn.faults.clear();
+  choose("send");
+  agreeInBrowser("ada");
+  ASSERT_TRUE(waitUntil([] { return showsAlert("social_post_result_success"); }));
+  EXPECT_EQ(rewardsPaid(), 1);
+
+  const auto authorisations = standIn.requests(AUTHORISATIONS);
+  ASSERT_THAT(authorisations, SizeIs(2));
+  for (const auto& authorisation : authorisations) {
+    EXPECT_EQ(fieldValue(StandIn::oauthFields(authorisation), "oauth_callback"), standIn.callback);
+  }
+  EXPECT_THAT(standIn.requests(UPLOADS), SizeIs(3));
+  EXPECT_THAT(standIn.requests(TWEETS), SizeIs(2));
+  leaveForTheMap();
+}
+
+TEST_F(ShareJourney, AnAuthorisationWhosePortIsTakenFailsWithOneLineOfLog) {
+  options.isDebug = true;
+  reachOffer();
+  const services::LoopbackServer squatter(portOf(standIn.callback));
+  ASSERT_NE(squatter.port(), 0);
+  testing::internal::CaptureStderr();
+  write("share.twitter", "Hello");
+  choose("send");
+  closeAlert("twitter_tweet", "close");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(takeOutputs(host::OutputKind::Url), IsEmpty());
+  EXPECT_THAT(standIn.requests("/microblog"), IsEmpty());
+  EXPECT_EQ(countIn(log, standIn.callback), 1) << log;
+  choose("cancel");
+  EXPECT_EQ(rewardsPaid(), 0);
   leaveForTheMap();
 }
 

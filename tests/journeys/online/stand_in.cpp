@@ -25,6 +25,8 @@ constexpr char TWEET_PATH[] = "/microblog/2/tweets";
 const StandIn::Reply UNAUTHORISED{401, R"({"error": {"code": 190}})"};
 const StandIn::Reply UNREGISTERED{400, R"({"error": {"code": 191}})"};
 const StandIn::Reply INVALID{400, R"({"errors": [{"message": "Invalid request"}]})"};
+const StandIn::Reply UNAPPROVED{
+    403, R"({"errors": [{"code": 415, "message": "Callback URL not approved"}]})"};
 
 StandIn::Reply success(const Json& content) { return {200, content.dump()}; }
 
@@ -52,17 +54,9 @@ bool provesChallenge(const std::string& verifier, std::string challenge) {
   return digest::toBase64(digest::sha256(verifier)) == challenge + '=';
 }
 
-// The fields of an "Authorization: OAuth" header.
-net::Fields oauthFields(const StandIn::Request& request) {
-  std::string query = fieldValue(request.headers, "Authorization").substr(std::size("OAuth"));
-  std::erase_if(query, [](char c) { return c == '"' || c == ' '; });
-  std::ranges::replace(query, ',', '&');
-  return net::decodeQuery(query);
-}
-
 bool isSigned(const StandIn::Request& request, const std::string& host, const Credentials& token,
               const net::Fields& protocol = {}) {
-  const net::Fields sent = oauthFields(request);
+  const net::Fields sent = StandIn::oauthFields(request);
   const std::string expected =
       services::oauth1::authorization({.method = request.method,
                                        .url = host + request.path,
@@ -90,6 +84,7 @@ struct StandIn::Server {
 
 StandIn::StandIn()
     : redirect(fmt::format("http://127.0.0.1:{}/signed-in", freePort())),
+      callback(fmt::format("http://127.0.0.1:{}/authorised", freePort())),
       server_(std::make_unique<Server>()) {
   const auto serve = [this](const httplib::Request& asked, httplib::Response& response) {
     requests_.push_back(read(asked));
@@ -104,6 +99,13 @@ StandIn::StandIn()
 }
 
 StandIn::~StandIn() = default;
+
+net::Fields StandIn::oauthFields(const Request& request) {
+  std::string query = fieldValue(request.headers, "Authorization").substr(std::size("OAuth"));
+  std::erase_if(query, [](char c) { return c == '"' || c == ' '; });
+  std::ranges::replace(query, ',', '&');
+  return net::decodeQuery(query);
+}
 
 std::string StandIn::host() const {
   return "http://127.0.0.1:" + std::to_string(server_->serving->port);
@@ -188,19 +190,17 @@ StandIn::Reply StandIn::answerMicroblog(const Request& request) const {
   const Credentials temporary{"temporary", "temporary secret"};
   const Credentials lasting{"lasting", "lasting secret"};
   const net::Fields verifier{{"oauth_verifier", "agreed"}};
-  const auto callback = [this] {
-    return fieldValue(oauthFields(requests("/microblog/oauth/request_token").back()),
-                      "oauth_callback");
-  };
 
   const std::string& path = request.path;
   if (path.ends_with("/request_token")) {
-    return isSigned(request, host(), {}, {{"oauth_callback", callback()}}) ? grant(temporary)
-                                                                           : UNAUTHORISED;
+    const std::string asked = fieldValue(oauthFields(request), "oauth_callback");
+    if (asked != callback) return UNAPPROVED;
+    return isSigned(request, host(), {}, {{"oauth_callback", asked}}) ? grant(temporary)
+                                                                      : UNAUTHORISED;
   }
   if (path.ends_with("/authorize")) {
     return {REDIRECT,
-            callback() + '?' + net::encodeQuery(request.fields) + '&' + net::encodeQuery(verifier)};
+            callback + '?' + net::encodeQuery(request.fields) + '&' + net::encodeQuery(verifier)};
   }
   if (path.ends_with("/access_token")) {
     return isSigned(request, host(), temporary, verifier) ? grant(lasting) : UNAUTHORISED;

@@ -39,6 +39,8 @@ class StandIn {
   ~StandIn();
 
   std::string host() const;
+  // The fields of the request's "Authorization: OAuth" header.
+  static net::Fields oauthFields(const Request& request);
   static std::string tokenOf(const std::string& id) { return "token-of-" + id; }
   // What the microblogging service calls the picture of its nth upload, from 1.
   static std::string mediaIdOf(int upload) { return "18800" + std::to_string(upload); }
@@ -53,9 +55,10 @@ class StandIn {
   std::map<std::string, Person> people;  // By id.
   std::map<std::string, Reply> faults;   // Given to every path that starts with the key.
   std::string picture;                   // Everyone's.
-  // The game's address, registered with the social network on a port of its own: the login page
-  // sends the browser there and nowhere else.
+  // The game's addresses, registered with the social network and with the microblogging service,
+  // each on a port of its own: their pages send the browser there and nowhere else.
   std::string redirect;
+  std::string callback;
 
  private:
   struct Server;

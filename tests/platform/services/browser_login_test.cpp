@@ -20,8 +20,8 @@ using testing::StartsWith;
 class BrowserLoginTest : public EngineTest {
  protected:
   void SetUp() override {
-    const std::string address = login.listen().value();
-    port = std::stoi(address.substr(address.rfind(':') + 1));
+    port = freePort();
+    ASSERT_TRUE(login.listen(fmt::format("http://127.0.0.1:{}/", port)));
     ASSERT_TRUE(login.open(
         "https://example.net/login", {.cancel = "Cancel", .done = "Done"},
         [](const net::Fields& query) { return net::fieldValue(query, "state") == "ours"; },
@@ -82,11 +82,11 @@ TEST_F(BrowserLoginAddressTest, ListensAtTheGivenAddressOnlyAndOnlyOnAFreePort) 
   const std::string address = fmt::format("http://127.0.0.1:{}/signed-in", port);
   BrowserLogin login;
   BrowserLogin other;
-  for (int time = 0; time < 2; ++time) EXPECT_EQ(login.listenOnlyAt(address), address);
-  EXPECT_EQ(other.listenOnlyAt(address), std::nullopt);
+  for (int time = 0; time < 2; ++time) EXPECT_TRUE(login.listen(address));
+  EXPECT_FALSE(other.listen(address));
+  EXPECT_FALSE(other.open("https://example.net/login", {}, nullptr, nullptr));
   login.abandon();
-  EXPECT_EQ(other.listenOnlyAt(fmt::format("http://127.0.0.1:{}", port)),
-            fmt::format("http://127.0.0.1:{}", port));
+  EXPECT_TRUE(other.listen(fmt::format("http://127.0.0.1:{}", port)));
   other.abandon();
 
   const std::string wrongAddresses[] = {
@@ -100,7 +100,7 @@ TEST_F(BrowserLoginAddressTest, ListensAtTheGivenAddressOnlyAndOnlyOnAFreePort) 
       fmt::format("http://127.0.0.1:{}@example.net/", port),
   };
   for (const std::string& wrong : wrongAddresses) {
-    EXPECT_EQ(login.listenOnlyAt(wrong), std::nullopt) << wrong;
+    EXPECT_FALSE(login.listen(wrong)) << wrong;
     EXPECT_FALSE(net::canConnect("127.0.0.1", port, 1)) << wrong;
   }
 }
