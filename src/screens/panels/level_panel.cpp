@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double PAUSE_BOX_Y = -44;
-constexpr double TITLE_GAP = 0.5;
+constexpr double TITLE_GAP = 0.5;  // Keeps the two texts of the title from touching.
 constexpr double STARS_Y = 62;
 constexpr double PLANET_Y = 114;
 constexpr double PLANET_SCALE = 1.2;
@@ -172,17 +172,18 @@ void LevelPanel::fill(int starsLit) {
   setShown(failureGroup_, false);
 }
 
-// The two texts are centred together. A glyph font gives closing blanks no width, so the line is
-// also measured in one piece.
+// The two texts are centred together, with the blanks that close the first between them. A glyph
+// font gives closing blanks no width, so the line is also measured in one piece.
 void LevelPanel::updateTitle() {
   const std::string level =
-      formatText("%s %s - ", {getTranslation("objective_level"), objectiveClass::getMission()});
+      formatText("%s %s -  ", {getTranslation("objective_level"), objectiveClass::getMission()});
+  const std::string sector = levelParams.getLevelName();
   const auto widthOf = [](GlyphString& text) { return text.width() * text.xScale; };
-  levelText_->setText(level + levelParams.getLevelName());
+  levelText_->setText(level + sector);
   const double inOnePiece = widthOf(*levelText_);
 
-  levelText_->setText(level + " ");
-  sectorText_->setText(levelParams.getLevelName());
+  levelText_->setText(level);
+  sectorText_->setText(sector);
   const double sideBySide = widthOf(*levelText_) + TITLE_GAP + widthOf(*sectorText_);
   sectorText_->x = std::max(inOnePiece, sideBySide) / 2;
   levelText_->x = -sectorText_->x;
