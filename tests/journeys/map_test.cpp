@@ -369,6 +369,21 @@ TEST_F(MapJourney, ALevelUnlockedBehindTheStoreIsUnlockedWhenTheStoreCloses) {
   EXPECT_TRUE(isCentred(planet(4)));
 }
 
+// What stands in front of the map leaves it as it was, unless the map is told to look again.
+TEST_F(MapJourney, AMapBackFromTheBackgroundRefreshesOnlyWhenForced) {
+  launch();
+  openMap();
+  EXPECT_TRUE(showsTextOf("map_story_mode_info1"));
+  for (const bool isForced : {false, true}) {
+    G_comMap->toBackground();
+    wait(SETTLE_TIME);
+    gameValues.levelUnlocked = 2;
+    G_comMap->show(std::nullopt, isForced);
+    wait(LevelMap::FADE_TIME);
+    EXPECT_EQ(showsTextOf("map_story_mode_info1"), !isForced) << isForced;
+  }
+}
+
 TEST_F(MapJourney, TheMapFadesOutInTheTimeItIsGivenAndTakesNoTouchMeanwhile) {
   launch();
   openMap();

@@ -122,12 +122,12 @@ void LevelMap::select(int level) {
 
 // --- Coming and going ---
 
-void LevelMap::show(std::optional<int> levelToUnlock) {
+void LevelMap::show(std::optional<int> levelToUnlock, bool forceRefresh) {
   frameListener_ = events::onFrame([this] { enterFrame(); });
   enableInput();
   anchorAndZoom(mapScale_);
 
-  if (state_ != State::Background || levelToUnlock) {
+  if (state_ != State::Background || levelToUnlock || forceRefresh) {
     refresh(levelToUnlock);
   } else {
     updatePlayerHead();  // It may have been the store that stood in front.

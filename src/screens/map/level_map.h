@@ -26,8 +26,9 @@ class LevelMap : public MapView {
   // Called with the menu input lock closed. Locked levels are reported too.
   void setAllLevelsSelectCallback(std::function<void(int level)> callback);
 
-  // Zooms and fades in, and then opens the menu input lock.
-  void show(std::optional<int> levelToUnlock = std::nullopt);
+  // Zooms and fades in, and then opens the menu input lock. A map sent to the background comes
+  // back as it was left, unless it has a level to unlock or is told to refresh.
+  void show(std::optional<int> levelToUnlock = std::nullopt, bool forceRefresh = false);
   // Zooms out as it fades, in the given time.
   void hide(double time = FADE_TIME);
   // Fades out but keeps its view, for a panel or the store to stand in front.
