@@ -25,8 +25,7 @@ constexpr double HIDE_TIME = 250;
 constexpr double BAR_REACH = 62;  // From the middle of the screen to beyond the last crown.
 constexpr double PADDING = 4;
 constexpr double GEM_Y = 0.5;
-constexpr double GEM_SCALE = 0.75;
-constexpr double ICON_SCALE = 0.4;
+constexpr double ICON_SCALE = 0.4;  // Of the gem too, which the done or failed icon replaces.
 constexpr Color TICK_COLOR{0.5, 0.8, 0.1};
 constexpr Color CROSS_COLOR{0.85, 0.1, 0.1};
 
@@ -88,8 +87,8 @@ Ref<Image> newIcon(std::string_view frame, Color color) {
 ObjectiveLine::ObjectiveLine() : group(display::newGroup()) {
   group->setPosition({CONTENT_WIDTH + PARKED_OFFSET, LINE_Y});
 
-  objectiveGem_ = group->insert(sprites::newSprite(menu_SS, "gem1"));
-  objectiveGem_->setScale(GEM_SCALE);
+  objectiveGem_ = group->insert(sprites::newSprite(menu_SS, "icon_no"));
+  objectiveGem_->setScale(ICON_SCALE);
   objectiveGem_->y = GEM_Y;
 
   stateText_ = group->insert(bmf_new::newString({.scale = fontScaleSmall}));
@@ -104,7 +103,6 @@ ObjectiveLine::ObjectiveLine() : group(display::newGroup()) {
 
 void ObjectiveLine::reset() {
   width_ = 0;
-  objectiveGem_->setSequence(levelParams.getLevelObjectiveGem());
   support::removeTransition(objectiveGem_);
   objectiveGem_->alpha = 1;
   objectiveTimer_->setText("");
