@@ -19,8 +19,10 @@
 namespace {
 
 using namespace serialization;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class SaveFilesTest : public EngineTest {
  protected:
@@ -171,10 +173,19 @@ class FailedSaveTest : public SaveFilesTest {
   const std::string backup = putSave(1);
 };
 
+// A debug version prints the report as a plain line of its log, not as an error.
 TEST_F(FailedSaveTest, AFullDiskIsReportedAndLeavesOnlyTheBackups) {
-  testing::internal::CaptureStderr();
-  saveWithRoomFor(1000, SIG_IGN);
-  expectReportAndOnlyTheBackup();
+  for (const bool isDebugVersion : {false, true}) {
+    SCOPED_TRACE(isDebugVersion);
+    options.isDebug = isDebugVersion;
+    launchAt(START_EPOCH);
+    testing::internal::CaptureStderr();
+    saveWithRoomFor(1000, SIG_IGN);
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(report, HasSubstr("could not be saved"));
+    EXPECT_THAT(report, Not(HasSubstr("! ")));
+    EXPECT_THAT(names(), ElementsAre(backup));
+  }
 }
 
 TEST_F(FailedSaveTest, AReadOnlyFolderIsReportedAndStillLoads) {

@@ -124,9 +124,11 @@ files::Status writeFile(std::string_view bytes, std::string_view time) {
   return status;
 }
 
-// The log of a release version is silent, and this must be heard.
+// A debug version prints it as it prints everything, into its log. The log of a release version
+// is silent, and a lost save must still be heard.
 void reportFailure(std::string_view message) {
-  isDebug ? G_log->error(message) : fmt::print(stderr, "{}\n", message);
+  if (isDebug) return console::print(message);
+  fmt::print(stderr, "{}\n", message);
 }
 
 }  // namespace
