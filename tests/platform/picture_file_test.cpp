@@ -26,13 +26,13 @@ TEST_F(PictureFiles, TheSharpestVariantThatSuitsTheScreenAndExistsIsShown) {
 }
 
 TEST_F(PictureFiles, AMissingOrDamagedAssetIsNamed) {
-  EXPECT_THAT([] { display::preload("absent.png"); }, failsNaming("absent.png"));
+  EXPECT_THAT([] { makeRef<Image>("absent.png"); }, failsNaming("absent.png"));
   files::write(assetPath("words.png"), "These are not the pixels of a picture.");
-  EXPECT_THAT([] { display::preload("words.png"); }, failsNaming("words.png"));
+  EXPECT_THAT([] { makeRef<Image>("words.png"); }, failsNaming("words.png"));
 
   fillAsset("cut.png", {64, 64}, RED);
   std::filesystem::resize_file(assetPath("cut.png"), 70);
-  display::preload("cut.png");
+  const auto cut = makeRef<Image>("cut.png");
   const auto prepareAll = [] {
     while (renderer::prepareTextures()) std::this_thread::yield();
   };

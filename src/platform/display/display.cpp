@@ -66,8 +66,6 @@ Ref<Image> loadImage(const std::string& path) {
   return makeRef<Image>(makeRef<render::Texture>(std::move(*picture)));
 }
 
-void preload(std::string_view file) { render::loadTexture(file); }
-
 void advanceSprites() { Sprite::advanceAll(); }
 int liveNodeCount() { return Node::liveCount(); }
 

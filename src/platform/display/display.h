@@ -23,9 +23,6 @@ Ref<Image> newImageRect(std::string_view file, double width, double height);
 // A picture from outside the game, by its full path. Null when it cannot be decoded.
 Ref<Image> loadImage(const std::string& path);
 
-// Loads an asset now and keeps it loaded. Throws `AssetError`.
-void preload(std::string_view file);
-
 // What the screen shows now, as a picture of the content area's size, centred on it.
 Ref<Image> captureScreen();
 
