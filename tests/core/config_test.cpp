@@ -76,6 +76,14 @@ TEST_F(ConfigTest, DefaultsThatKeyTheSavesNeverChange) {
   EXPECT_EQ(UDIDvalue, "4071938256104");
 }
 
+// Each service is registered with its own address, and only one on this computer can reach the
+// game.
+TEST_F(ConfigTest, TheLoginsComeBackToFixedAddressesOfTheirOwnOnThisComputer) {
+  launch();
+  EXPECT_EQ(deployment().facebookRedirect, "http://127.0.0.1:23817/orbitune/signed-in");
+  EXPECT_EQ(deployment().twitterCallback, "http://127.0.0.1:23818/orbitune/signed-in");
+}
+
 TEST_F(ConfigTest, OnlyADebugVersionLogsAndItsOverlayStaysBounded) {
   const auto writeLines = [](int count) {
     testing::internal::CaptureStderr();

@@ -33,9 +33,9 @@ class BrowserLogin {
   BrowserLogin();
   ~BrowserLogin();
 
-  // Drops any earlier login and listens at the address that the service redirects to, which it
-  // matches exactly. False when that is not `http://127.0.0.1:<port>` with nothing or a path after
-  // it, or when the port is taken.
+  // Drops any earlier login and listens on the port of the address that the service sends the
+  // browser back to; the service matches the whole address. False when it is not
+  // `http://127.0.0.1:<port>` with nothing or a path after it, or when the port is taken.
   bool listen(const std::string& address);
   // After `listen`. False, and no answer, when there is no browser to open.
   bool open(const std::string& url, const Texts& texts, Check isAwaited, Listener listener);

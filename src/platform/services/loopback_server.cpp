@@ -52,17 +52,15 @@ LoopbackServer::Socket::~Socket() {
 
 LoopbackServer::LoopbackServer(int port)
     : listener_(::socket(AF_INET, SOCK_STREAM | SOCKET_FLAGS, 0)) {
-  sockaddr_in address{.sin_family = AF_INET,
-                      .sin_port = htons(static_cast<std::uint16_t>(port)),
-                      .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  socklen_t size = sizeof address;
+  const sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const auto* generic = reinterpret_cast<const sockaddr*>(&address);
   const int isReusable = 1;
   ::setsockopt(listener_.descriptor, SOL_SOCKET, SO_REUSEADDR, &isReusable, sizeof isReusable);
-  if (::bind(listener_.descriptor, generic, size) == 0 &&
-      ::listen(listener_.descriptor, MOST_CLIENTS) == 0 &&
-      ::getsockname(listener_.descriptor, generic, &size) == 0) {
-    port_ = ntohs(address.sin_port);
+  if (::bind(listener_.descriptor, generic, sizeof address) == 0 &&
+      ::listen(listener_.descriptor, MOST_CLIENTS) == 0) {
+    port_ = port;
   }
 }
 

@@ -12,7 +12,6 @@ namespace services {
 // Just enough of a web server to catch a browser's redirect to this computer. It never waits.
 class LoopbackServer {
  public:
-  // Port 0 takes any free one.
   explicit LoopbackServer(int port);
 
   // 0 when the port could not be had.

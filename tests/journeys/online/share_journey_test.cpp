@@ -65,6 +65,19 @@ class ShareJourney : public OnlineJourney {
     EXPECT_GT(litRows, 300);
   }
 
+  // A post whose authorisation could not begin: the alert stays until it is closed, and one line
+  // of log says why.
+  void expectPostThatIsNeverHeard() {
+    testing::internal::CaptureStderr();
+    write("share.twitter", "Hello");
+    choose("send");
+    closeAlert("twitter_tweet", "close");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(takeOutputs(host::OutputKind::Url), IsEmpty());
+    EXPECT_THAT(standIn.requests("/microblog"), IsEmpty());
+    EXPECT_EQ(countIn(log, standIn.callback), 1) << log;
+  }
+
   // Nothing has been left in the way of a touch.
   void leaveForTheMap() {
     choose("next");
@@ -222,16 +235,26 @@ TEST_F(ShareJourney, AnAuthorisationRefusedAtTheUploadIsForgottenAndAskedForAgai
 TEST_F(ShareJourney, AnAuthorisationWhosePortIsTakenFailsWithOneLineOfLog) {
   options.isDebug = true;
   reachOffer();
-  const services::LoopbackServer squatter(portOf(standIn.callback));
-  ASSERT_NE(squatter.port(), 0);
-  testing::internal::CaptureStderr();
-  write("share.twitter", "Hello");
+  auto squatter = std::make_optional<services::LoopbackServer>(portOf(standIn.callback));
+  ASSERT_NE(squatter->port(), 0);
+  expectPostThatIsNeverHeard();
+  choose("cancel");
+  EXPECT_EQ(rewardsPaid(), 0);
+
+  squatter.reset();
+  write("share.twitter", "Again");
   choose("send");
-  closeAlert("twitter_tweet", "close");
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(takeOutputs(host::OutputKind::Url), IsEmpty());
-  EXPECT_THAT(standIn.requests("/microblog"), IsEmpty());
-  EXPECT_EQ(countIn(log, standIn.callback), 1) << log;
+  agreeInBrowser("ada");
+  EXPECT_EQ(rewardsPaid(), 1);
+  leaveForTheMap();
+}
+
+TEST_F(ShareJourney, ACallbackOffThisComputerFailsWithOneLineOfLog) {
+  options.isDebug = true;
+  standIn.callback = "https://example.com/orbitune/signed-in";
+  options.settings["TWITTER_CALLBACK"] = standIn.callback;
+  reachOffer();
+  expectPostThatIsNeverHeard();
   choose("cancel");
   EXPECT_EQ(rewardsPaid(), 0);
   leaveForTheMap();
