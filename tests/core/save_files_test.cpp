@@ -19,7 +19,6 @@
 namespace {
 
 using namespace serialization;
-using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;

@@ -127,8 +127,11 @@ files::Status writeFile(std::string_view bytes, std::string_view time) {
 // A debug version prints it as it prints everything, into its log. The log of a release version
 // is silent, and a lost save must still be heard.
 void reportFailure(std::string_view message) {
-  if (isDebug) return console::print(message);
-  fmt::print(stderr, "{}\n", message);
+  if (isDebug) {
+    console::print(message);
+  } else {
+    fmt::print(stderr, "{}\n", message);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr double PAUSE_BOX_Y = -44;
-constexpr double TITLE_GAP = 0.5;  // Keeps the two texts of the title from touching.
+// A letter may reach a little past its place, so the two halves of the title are kept apart.
+constexpr double TITLE_GAP = 0.5;
 constexpr double STARS_Y = 62;
 constexpr double PLANET_Y = 114;
 constexpr double PLANET_SCALE = 1.2;
@@ -149,9 +150,12 @@ void LevelPanel::showSuccess(int prevStars) {
   enterResults();
 
   lastStarTime_ = host::now() - NO_STAR_HEAD_START;
-  isCounting_ = true;
   countScore(resultScoreText_, (bestResult().stars - prevStars) * COUNT_TIME_PER_STAR,
-             {.onStart = gameSupport::playCounterSound,
+             {.onStart =
+                  [this] {
+                    isCounting_ = true;
+                    gameSupport::playCounterSound();
+                  },
               .onUpdate = [this](double score) { awardStars(resultStarsBar_->update(score)); },
               .onComplete = [this] { finishCounting(); }});
 }
